@@ -1,0 +1,228 @@
+#include "engine/drawing/renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/logs.h"
+#include "engine/drawing/font.h"
+#include "engine/scene/camera.h"
+
+struct Uploaded {
+    SDL_Texture* texture;
+    /// A renderer takes its textures with it, and pictures may outlive it.
+    std::weak_ptr<SDL_Renderer> renderer;
+
+    ~Uploaded() {
+        if (!renderer.expired()) SDL_DestroyTexture(texture);
+    }
+};
+
+namespace {
+
+constexpr int kPageSize = 1024;
+constexpr int kMaxPages = 6;
+constexpr int kLargestGlyph = 400;
+constexpr float kLargestRaster = 3000;
+constexpr std::size_t kMaxRastersOfAPicture = 4;
+constexpr Color kLetterbox = palette::kInk;
+
+const Renderer* active = nullptr;
+
+bool IsUsable(const std::shared_ptr<Uploaded>& uploaded) { return uploaded && !uploaded->renderer.expired(); }
+
+void SetDrawColor(SDL_Renderer* renderer, Color color) {
+    const Pixel pixel = Pixel::From(color);
+    SDL_SetRenderDrawColor(renderer, pixel.r, pixel.g, pixel.b, pixel.a);
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Window* window) {
+    SDL_Renderer* const made = SDL_CreateRenderer(window, -1, 0);
+    if (!made)
+        throw std::runtime_error(Format(
+            "cannot draw in the window ({}): install a graphics driver such as libgl1-mesa-dri", SDL_GetError()));
+    renderer_.reset(made, SDL_DestroyRenderer);
+    SDL_SetRenderDrawBlendMode(made, SDL_BLENDMODE_BLEND);
+    FitToWindow();
+    active = this;
+}
+
+Renderer::~Renderer() { active = nullptr; }
+
+const Renderer* Renderer::Active() { return active; }
+
+Vec2 Renderer::OutputSize() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    return {std::max(width, 1), std::max(height, 1)};
+}
+
+void Renderer::FitToWindow() {
+    const Vec2 output = OutputSize();
+    scale_ = std::min(output.x / screen::kWidth, output.y / screen::kHeight);
+    const Vec2 margin = (output - screen::Size() * scale_) / 2.0f;
+    corner_ = {std::round(margin.x), std::round(margin.y)};
+}
+
+Vec2 Renderer::ToScreen(Vec2 pixel) const {
+    const Vec2 point = (pixel - corner_) / scale_;
+    return {point.x, screen::kHeight - point.y};
+}
+
+float Renderer::RasterScale(const Picture& picture, float enlargement) const {
+    // In steps, so that dragging the window's corner does not rasterise everything at every pixel.
+    const float stepped = std::ceil(scale_ * 16 - 0.01f) / 16;
+    return std::min(stepped * DetailFor(enlargement), kLargestRaster / std::max(picture.Size().x, picture.Size().y));
+}
+
+std::shared_ptr<Uploaded> Renderer::NewTexture(int width, int height) const {
+    SDL_Texture* const texture =
+        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) throw std::runtime_error(Format("cannot make a texture: {}", SDL_GetError()));
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return std::shared_ptr<Uploaded>(new Uploaded{texture, renderer_});
+}
+
+void Renderer::Upload(const Uploaded& target, const Texture& pixels, int x, int y) const {
+    const SDL_Rect area{x, y, pixels.Width(), pixels.Height()};
+    SDL_UpdateTexture(target.texture, &area, pixels.Rows(), pixels.Width() * static_cast<int>(sizeof(Pixel)));
+}
+
+std::shared_ptr<Uploaded> Renderer::TextureFor(const Picture& picture, float enlargement) const {
+    const float scale = RasterScale(picture, enlargement);
+    auto& rasters = picture.uploaded_;
+    if (const auto found = rasters.find(scale); found != rasters.end() && IsUsable(found->second)) return found->second;
+    if (rasters.size() >= kMaxRastersOfAPicture) rasters.clear();
+
+    std::shared_ptr<Texture> pixels;
+    if (picture.ahead_ && picture.ahead_->scale == scale) {
+        picture.ahead_->job.Wait();
+        pixels = std::exchange(picture.ahead_, std::nullopt)->pixels;
+    } else {
+        pixels = std::make_shared<Texture>(picture.Rasterise(scale));
+    }
+    return rasters[scale] = TextureFor(*pixels);
+}
+
+std::shared_ptr<Uploaded> Renderer::TextureFor(const Texture& texture) const {
+    Texture::Cache& cache = texture.cache_;
+    const bool isNew = !IsUsable(cache.uploaded);
+    if (isNew) cache.uploaded = NewTexture(texture.Width(), texture.Height());
+    if (std::exchange(cache.revision, texture.Revision()) != texture.Revision() || isNew)
+        Upload(*cache.uploaded, texture);
+    return cache.uploaded;
+}
+
+const Renderer::Patch& Renderer::GlyphFor(const Quad& quad) {
+    constexpr int kGap = 2;
+    const int size = std::clamp(static_cast<int>(std::lround(quad.scale * scale_)), 1, kLargestGlyph);
+    const int outline =
+        quad.outline > 0
+            ? std::clamp(static_cast<int>(std::lround(quad.outline * static_cast<float>(size))), 1, size / 2 + 1)
+            : 0;
+    const auto [entry, isNew] = glyphs_.try_emplace({quad.identity, size, outline});
+    if (!isNew) return entry->second;
+
+    const font::Glyph glyph = font::Rasterise(static_cast<char32_t>(quad.identity), size, outline);
+    const int width = glyph.pixels.Width(), height = glyph.pixels.Height();
+    if (penX_ + width + kGap > kPageSize) {
+        penX_ = kGap;
+        penY_ += std::exchange(rowHeight_, 0) + kGap;
+    }
+    if (!page_ || penY_ + height + kGap > kPageSize) {
+        page_ = NewTexture(kPageSize, kPageSize);
+        Texture blank(kPageSize, kPageSize);
+        std::fill_n(blank.RowsToChange(), kPageSize * kPageSize, Pixel{255, 255, 255, 0});
+        Upload(*page_, blank);
+        ++pageCount_;
+        penX_ = penY_ = kGap;
+        rowHeight_ = 0;
+    }
+    if (width > 0) Upload(*page_, glyph.pixels, penX_, penY_);
+    const Vec2 extent(width, height), bottomLeft(penX_, kPageSize - penY_ - height);
+    const auto em = static_cast<float>(size), page = static_cast<float>(kPageSize);
+    penX_ += width + kGap;
+    rowHeight_ = std::max(rowHeight_, height);
+    return entry->second = {page_,
+                            {bottomLeft / page, (bottomLeft + extent) / page},
+                            {glyph.offset / em, (glyph.offset + extent) / em}};
+}
+
+Renderer::Patch Renderer::PatchFor(const Quad& quad) {
+    Patch patch;
+    if (quad.kind == Quad::Kind::Glyph) patch = GlyphFor(quad);
+    if (quad.kind == Quad::Kind::Picture)
+        patch.texture = TextureFor(*static_cast<const Picture*>(quad.source), quad.scale);
+    if (quad.kind == Quad::Kind::Texture) patch.texture = TextureFor(*static_cast<const Texture*>(quad.source));
+    return patch;
+}
+
+void Renderer::Draw(const DrawList& list, float brightness) {
+    SDL_Renderer* const renderer = renderer_.get();
+    FitToWindow();
+    if (pageCount_ > kMaxPages) {
+        glyphs_.clear();
+        page_.reset();
+        pageCount_ = 0;
+    }
+    const auto toWindow = [this](Vec2 point) { return corner_ + Vec2(point.x, screen::kHeight - point.y) * scale_; };
+    const auto toArea = [&](const Rect& rect) {
+        const Vec2 from = toWindow({rect.min.x, rect.max.y}), to = toWindow({rect.max.x, rect.min.y});
+        const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
+        return SDL_Rect{whole(from.x), whole(from.y), whole(to.x) - whole(from.x), whole(to.y) - whole(from.y)};
+    };
+    const SDL_Rect wholeScreen = toArea({Vec2(0), screen::Size()});
+
+    SDL_RenderSetClipRect(renderer, nullptr);
+    const bool hasBars = corner_ != Vec2(0);
+    SetDrawColor(renderer, hasBars ? kLetterbox : list.background);
+    SDL_RenderClear(renderer);
+    SetDrawColor(renderer, list.background);
+    if (hasBars) SDL_RenderFillRect(renderer, &wholeScreen);
+
+    for (const Quad& quad : list.quads) {
+        Patch patch;
+        if (!Guarded([&] { patch = PatchFor(quad); })) continue;
+        Painter::Corners corners = quad.corners, uvs = quad.uvs;
+        if (quad.kind == Quad::Kind::Glyph) {
+            corners = Painter::CornersOf(patch.box);
+            uvs = Painter::CornersOf(patch.uv);
+            const Vec2 pen = quad.corners[0], across = quad.corners[1] - pen, up = quad.corners[3] - pen;
+            for (Vec2& corner : corners) corner = pen + across * corner.x + up * corner.y;
+        }
+        SDL_Vertex vertices[4];
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 at = toWindow(corners[i]);
+            vertices[i] = {{at.x, at.y},
+                           {quad.color.r, quad.color.g, quad.color.b, quad.color.a},
+                           {Clamp01(uvs[i].x), Clamp01(1 - uvs[i].y)}};
+        }
+        constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
+        const SDL_Rect clip = toArea(quad.clip);
+        SDL_RenderSetClipRect(renderer, &clip);
+        SDL_RenderGeometry(renderer, patch.texture ? patch.texture->texture : nullptr, vertices, 4, kTriangles, 6);
+    }
+
+    SDL_RenderSetClipRect(renderer, nullptr);
+    if (brightness >= 1) return;
+    constexpr float kDarkest = 0.7f;
+    SetDrawColor(renderer, palette::kBlack.WithAlpha((1 - brightness) * kDarkest));
+    SDL_RenderFillRect(renderer, &wholeScreen);
+}
+
+void Renderer::Present() { SDL_RenderPresent(renderer_.get()); }
+
+void Renderer::SavePng(const std::string& path) const {
+    const Vec2 size = OutputSize();
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 24,
+                                       SDL_PIXELFORMAT_RGB24),
+        SDL_FreeSurface);
+    if (!surface ||
+        SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) != 0 ||
+        IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+        throw std::runtime_error(Format("cannot save {}: {}", path, SDL_GetError()));
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "engine/drawing/painter.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+/// Puts draw lists into a window, letterboxed and rasterised for its size. There is one at a time.
+class Renderer {
+public:
+    explicit Renderer(SDL_Window* window);
+    Renderer(const Renderer&) = delete;
+    ~Renderer();
+
+    /// Null without a window.
+    static const Renderer* Active();
+
+    /// `brightness` (0..1) dims the whole picture.
+    void Draw(const DrawList& list, float brightness);
+    void Present();
+    /// What was drawn and not yet presented.
+    void SavePng(const std::string& path) const;
+    /// From pixels of the window, counted from its top left, to the game's screen.
+    Vec2 ToScreen(Vec2 pixel) const;
+    Vec2 OutputSize() const;
+    /// Raster pixels to one of the picture's own when it is shown this much enlarged.
+    float RasterScale(const Picture& picture, float enlargement) const;
+
+private:
+    /// A part of an uploaded texture.
+    struct Patch {
+        std::shared_ptr<Uploaded> texture;
+        /// y up, like a quad's.
+        Rect uv{Vec2(0), Vec2(1)};
+        /// For a glyph: where it lies from the pen, in ems.
+        Rect box;
+    };
+
+    void FitToWindow();
+    std::shared_ptr<Uploaded> NewTexture(int width, int height) const;
+    void Upload(const Uploaded& target, const Texture& pixels, int x = 0, int y = 0) const;
+    Patch PatchFor(const Quad& quad);
+    std::shared_ptr<Uploaded> TextureFor(const Picture& picture, float enlargement) const;
+    std::shared_ptr<Uploaded> TextureFor(const Texture& texture) const;
+    const Patch& GlyphFor(const Quad& quad);
+
+    std::shared_ptr<SDL_Renderer> renderer_;
+    /// Window pixels to a screen pixel, and where the screen's top left lies in the window.
+    float scale_ = 1;
+    Vec2 corner_;
+
+    /// By character, size and outline; packed in rows on pages.
+    std::map<std::tuple<std::size_t, int, int>, Patch> glyphs_;
+    std::shared_ptr<Uploaded> page_;
+    int pageCount_ = 0, penX_ = 0, penY_ = 0, rowHeight_ = 0;
+};

@@ -1,0 +1,171 @@
+#include "player/player.h"
+
+namespace {
+
+constexpr int kTapFrames = 4, kPauseFrames = 6;
+constexpr float kStrokeSeconds = 0.15f;
+
+int FramesIn(float seconds) { return std::max(1, static_cast<int>(std::lround(seconds / Run::kFrameSeconds))); }
+
+bool Matches(Ref<SceneObject> object, const List<std::string>& path) {
+    for (int i = path.Count() - 1; i >= 0; --i, object = object->Parent()) {
+        if (!object || (object->Name() != path[i] && object->Name() != path[i] + "(Clone)")) return false;
+    }
+    return true;
+}
+
+Vec2 Reachable(Vec2 point) {
+    Player::Expect(Rect{Vec2(0), screen::Size()}.Contains(point),
+                   Format("to press on the screen, not at ({}, {})", point.x, point.y));
+    return point;
+}
+
+}  // namespace
+
+Spot Spot::Offset(float x, float y) const {
+    Spot moved = *this;
+    moved.offset_ += Vec2(x, y);
+    return moved;
+}
+
+Vec2 Spot::OnScreen() const {
+    if (name_.empty() && !object_) return screen::Center() + offset_;
+    const Ref<SceneObject> object = object_ ? *object_ : Player::Find(name_);
+    return Camera::WorldToScreen(object->LocalToWorld(object->LocalRect().Center())) + offset_;
+}
+
+List<Ref<SceneObject>> Player::FindAll(std::string_view name) {
+    const List<std::string> path = Split(name, '/');
+    List<Ref<SceneObject>> found = Scene::Current().AllObjects();
+    std::erase_if(found, [&](const Ref<SceneObject>& object) {
+        return !object->IsActiveInHierarchy() || !Matches(object, path);
+    });
+    return found;
+}
+
+Ref<SceneObject> Player::Find(std::string_view name) {
+    const List<Ref<SceneObject>> found = FindAll(name);
+    if (found.empty()) throw PlayError(Format("there is no '{}' to be seen", name));
+    if (found.Count() > 1) throw PlayError(Format("'{}' could be {} or {}", name, found[0]->Path(), found[1]->Path()));
+    return found[0];
+}
+
+bool Player::Reads(std::string_view text) {
+    return std::ranges::any_of(FindComponents<Label>(),
+                               [&](const Ref<Label>& label) { return Contains(label->text, text); });
+}
+
+void Player::Expect(bool holds, std::string_view what) {
+    if (!holds) throw PlayError(Format("expected {}", what));
+}
+
+void Player::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        Run::Current().Frame();
+        AfterFrame();
+    }
+}
+
+void Player::Wait(float seconds) { Frames(FramesIn(seconds)); }
+
+void Player::WaitUntil(const std::function<bool()>& condition, std::string_view what, float patience) {
+    for (int left = FramesIn(patience); !condition(); --left) {
+        if (left == 0) throw PlayError(Format("waited {} s in vain for {}", patience, what));
+        Frames(1);
+    }
+}
+
+void Player::WaitFor(std::string_view name, float patience) {
+    WaitUntil([&] { return Sees(name); }, name, patience);
+}
+
+void Player::Sweep(float seconds, const std::function<Vec2(float)>& path) {
+    for (int frame = 1, count = FramesIn(seconds); frame <= count; ++frame) {
+        DesktopControls::Current().MouseMove(mouse_ = path(static_cast<float>(frame) / static_cast<float>(count)));
+        Frames(1);
+    }
+}
+
+void Player::Press(const Spot& spot) {
+    DesktopControls::Current().MouseDown(mouse_ = Reachable(spot.OnScreen()));
+    Frames(kTapFrames);
+}
+
+void Player::MoveTo(const Spot& spot, float seconds) {
+    Sweep(seconds, [from = mouse_, to = spot.OnScreen()](float share) { return Lerp(from, to, share); });
+}
+
+void Player::Release() {
+    DesktopControls::Current().MouseUp();
+    Frames(kPauseFrames);
+}
+
+void Player::Tap(const Spot& spot) {
+    Press(spot);
+    Release();
+}
+
+void Player::Hold(const Spot& spot, float seconds) {
+    Press(spot);
+    Frames(FramesIn(seconds) - kTapFrames);
+    Release();
+}
+
+void Player::Drag(const Spot& from, const Spot& to, float seconds) {
+    Press(from);
+    MoveTo(to, seconds);
+    Release();
+}
+
+void Player::Rub(const Spot& spot, Vec2 reach, int strokes) {
+    const Spot middle = spot.OnScreen() - screen::Center();
+    Press(middle);
+    for (int i = 0; i < strokes; ++i, reach = -reach) MoveTo(middle.Offset(reach.x, reach.y), kStrokeSeconds);
+    Release();
+}
+
+void Player::Circle(const Spot& center, float degrees, float seconds) {
+    Sweep(seconds, [=, from = mouse_, middle = center.OnScreen()](float share) {
+        return middle + Rotated(from - middle, degrees * share);
+    });
+}
+
+void Player::PressPinch(const Spot& center) {
+    DesktopControls::Current().MouseDown(mouse_ = Reachable(center.OnScreen()), true);
+    Frames(kTapFrames);
+}
+
+void Player::Pinch(const Spot& center, float factor, float degrees, float seconds) {
+    PressPinch(center);
+    const Vec2 start = DesktopControls::kPinchStart;
+    Sweep(seconds, [=, middle = mouse_](float share) {
+        return middle - start + Rotated(start * Lerp(1.0f, factor, share), degrees * share);
+    });
+    Release();
+}
+
+void Player::Pin(const Spot& spot) {
+    DesktopControls::Current().TogglePin(Reachable(spot.OnScreen()));
+    Frames(kTapFrames + kPauseFrames);
+}
+
+void Player::Scroll(const Spot& spot, float notches) {
+    input::ReportScroll(Reachable(spot.OnScreen()), notches);
+    Frames(kPauseFrames);
+}
+
+void Player::SetKey(ControlKey key, bool down) { DesktopControls::Current().SetKey(key, down); }
+
+void Player::HoldKey(ControlKey key, float seconds) {
+    SetKey(key, true);
+    Wait(seconds);
+    SetKey(key, false);
+    Frames(1);
+}
+
+void Player::Key(ControlKey key) {
+    HoldKey(key, kTapFrames * Run::kFrameSeconds);
+    const Handset& handset = Handset::Current();
+    WaitUntil([&] { return clocks::IsPaused() || (handset.Held() == handset.goal && !handset.IsShaking()); },
+              "the phone to come to rest");
+}
