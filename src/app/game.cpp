@@ -1,6 +1,10 @@
 #include "app/game.h"
 
 #include "engine/engine.h"
+#include "foundation/startup/app_dispatcher.h"
+#include "foundation/startup/entity_systems.h"
+#include "foundation/startup/game_setting.h"
+#include "foundation/startup/init_dispatcher.h"
 
 namespace {
 
@@ -9,8 +13,15 @@ RunOptions WithShippedContent(RunOptions options) {
     return options;
 }
 
+/// The save is open and `GameSetting::Main` is set; no record has been streamed in yet.
+void OnSettingsLoaded() {}
+
 }  // namespace
 
 Game::Game(GameOptions options) : run_(WithShippedContent(options.run)) {
     Scene::Current().Load(Template::Load("start"));
+    StartEntitySystems();
+    MonoInitDispatcher::CheckInstance();
+    AppDispatcher::CheckInstance();
+    GameSetting::OnGameStart(OnSettingsLoaded);
 }
