@@ -1,0 +1,18 @@
+#pragma once
+
+#include "foundation/events/event_message.h"
+
+/// Panels that open from anywhere listen for a click on the name of their button.
+namespace panel_requests {
+
+inline constexpr const char* kShop = "button_Shop";
+inline constexpr const char* kTurntable = "button_turntable";
+
+inline void Open(const char* buttonName) {
+    EventMessage click;
+    click.type = EventMessage::EventType::PointerClick;
+    click.senderName = buttonName;
+    broker::Publish(click);
+}
+
+}  // namespace panel_requests
