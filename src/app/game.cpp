@@ -1,10 +1,13 @@
 #include "app/game.h"
 
 #include "engine/engine.h"
+#include "foundation/save/save_handler.h"
 #include "foundation/startup/app_dispatcher.h"
 #include "foundation/startup/entity_systems.h"
 #include "foundation/startup/game_setting.h"
 #include "foundation/startup/init_dispatcher.h"
+#include "host/device/device.h"
+#include "host/storage/storage.h"
 
 namespace {
 
@@ -19,7 +22,10 @@ void OnSettingsLoaded() {}
 }  // namespace
 
 Game::Game(GameOptions options) : run_(WithShippedContent(options.run)) {
+    storage::Open(options.storageFolder);
+    device::SetLocale(options.locale);
     Scene::Current().Load(Template::Load("start"));
+    SaveHandler::Initialize();
     StartEntitySystems();
     MonoInitDispatcher::CheckInstance();
     AppDispatcher::CheckInstance();
