@@ -6,8 +6,12 @@
 #include "foundation/startup/entity_systems.h"
 #include "foundation/startup/game_setting.h"
 #include "foundation/startup/init_dispatcher.h"
+#include "gameflow/progress/stats_manager.h"
+#include "host/analytics/analytics_services.h"
 #include "host/device/device.h"
 #include "host/storage/storage.h"
+#include "services/analytics/analytics.h"
+#include "services/rewards/reward_grants.h"
 
 namespace {
 
@@ -17,14 +21,18 @@ RunOptions WithShippedContent(RunOptions options) {
 }
 
 /// The save is open and `GameSetting::Main` is set; no record has been streamed in yet.
-void OnSettingsLoaded() {}
+void OnSettingsLoaded() { StatsManager::Init(); }
 
 }  // namespace
 
 Game::Game(GameOptions options) : run_(WithShippedContent(options.run)) {
     storage::Open(options.storageFolder);
     device::SetLocale(options.locale);
+    analytics_services::DefineHostClasses();
     Scene::Current().Load(Template::Load("start"));
+    AdvertiseMgr::current->grantReward = GrantReward;
+    GameAnalysis::initAnalysis();
+    Tongji::initTongji();
     SaveHandler::Initialize();
     StartEntitySystems();
     MonoInitDispatcher::CheckInstance();

@@ -91,6 +91,14 @@ void SceneInfo::InitEntityComponents() {
     manager->Add(entity, NamesOf<RelatedEntityNameBuffer_2>(relatedScenes));
 }
 
+void SceneInfo::SetRelatedScenes(List<Ref<SceneInfo>> scenes) {
+    relatedScenes = std::move(scenes);
+    if (!entity) return;
+    auto& related = manager->Get<RelatedEntityBuffer_2>(entity);
+    related.clear();
+    for (const Ref<SceneInfo>& scene : relatedScenes) related.push_back(scene->entity);
+}
+
 void SceneInfo::Instantiate() {
     List<Ref<AddressableAsset>> assets = GetChildAssets();
     std::ranges::stable_sort(assets, {}, [](const Ref<AddressableAsset>& asset) { return asset->InstantiateOrder(); });

@@ -105,6 +105,8 @@ public:
     /// Kept in memory while this one is current, so that they open at once.
     List<Ref<SceneInfo>> relatedScenes;
 
+    /// For a scene that learns its neighbours while the game starts. It counts from the next time it is entered.
+    void SetRelatedScenes(List<Ref<SceneInfo>> scenes);
     /// Places its templates in their order. One's error is logged and the others go on.
     virtual void Instantiate();
     /// Takes out those of its templates that the current scene does not list.

@@ -24,6 +24,8 @@ public:
     static void initAnalysis();
     /// A missing or failing activity is logged and no more.
     static void sendEventDic(const std::string& name, const std::optional<EventParameters>& dic);
+    /// `sendEventDic` and `trackerEvent` at once.
+    static void Report(const std::string& name, const EventParameters& dic);
     /// Random digits and capitals.
     static std::string GenerateCheckCode(int codeCount);
 
