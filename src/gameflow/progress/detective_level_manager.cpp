@@ -66,18 +66,6 @@ void CatchUpOnTimeAway() {
     }
 }
 
-void OfferVideoFor(Ref<DetectiveLevelInfo> level) {
-    CommonMessagePanelScript::ShowChoiceWithValue("看激励视频解锁关卡", [level](bool yes) {
-        if (!yes) return;
-        if (AdvertiseMgr::current->showRewardAd("detective_unlock_vedio_level",
-                                                RewardCallType::RewardCallTypeUnlockDetectiveVedioLevel)) {
-            Own().waitUnlockLevel = level;
-        } else {
-            CommonMessagePanelScript::ShowMessage(AdvertiseMgr::kVideoNotReady);
-        }
-    });
-}
-
 std::string TextOfStep(List<std::string> DetectiveLevelInfo::*texts) {
     const State& state = Own();
     return state.currentLevel ? LocalLanguage::getLocalTxt(((*state.currentLevel).*texts)[state.step]) : "";
@@ -108,8 +96,7 @@ bool DetectiveLevelManager::isWatchVedioLevel(int lv) {
 void DetectiveLevelManager::EnterLevel(Ref<DetectiveLevelInfo> level) {
     if (!instance || !level || SceneManagementSystem::SceneInstantiateLock()) return;
     if (!level->IsUnlocked()) {
-        return level->canUnlockByAds ? OfferVideoFor(level)
-                                     : CommonMessagePanelScript::ShowMessage(level_visit::kLockedMessage);
+        return logs::Info("{}", level_visit::kLockedMessage);
     }
 
     Own().currentLevel = level;
