@@ -5,6 +5,7 @@
 #include "player/game_session.h"
 #include "player/player.h"
 #include "playtest/commands.h"
+#include "playtest/table_check.h"
 
 namespace {
 
@@ -39,6 +40,9 @@ bool playtest::Check() {
     const List<std::string> files = content::ListFiles("", ".yaml"), pictures = content::ListFiles("", ".svg");
     for (const std::string& file : files) attempt([&] { LoadFile(file); });
     for (const std::string& file : pictures) attempt([&] { Sprite::Load(WithoutEnding(file))->Rasterise(0.25f); });
+    for (const auto find : {FindTableFaults}) {
+        attempt([&] { std::ranges::copy(find(), std::inserter(faults, faults.end())); });
+    }
     for (const std::string& error : log.TakeErrors()) faults.insert(error);
 
     for (const std::string& fault : faults) std::cout << fault << '\n';

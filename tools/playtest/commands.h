@@ -9,6 +9,13 @@ namespace playtest {
 
 /// Loads and validates all content.
 bool Check();
+/// Plays a level or case in a window.
+bool Open(GameOptions options, const std::string& name);
+/// Runs the walkthroughs of the named levels, or of all. Pictures go to `shotFolder` unless it is empty.
+bool Solve(const GameOptions& options, List<std::string> names, const std::string& shotFolder);
+/// Plays at random from a new save, or else shares the frames among the named levels.
+bool Monkey(const GameOptions& options, int frames, const List<std::string>& names);
+bool Bench();
 /// Saves a picture of a template as it looks a moment after it is placed.
 bool Shot(const GameOptions& options, const std::string& key, const std::string& pngPath);
 

@@ -3,6 +3,7 @@
 #include "player/game_session.h"
 #include "player/player.h"
 #include "playtest/commands.h"
+#include "playtest/levels.h"
 
 bool playtest::Shot(const GameOptions& options, const std::string& key, const std::string& pngPath) {
     constexpr int kAboveTheGame = 900;
@@ -18,7 +19,6 @@ bool playtest::Shot(const GameOptions& options, const std::string& key, const st
     Instantiate(Template::Load(key), stage)->SetActive(true);
     player.Wait(1);
     window.SaveScreenshot(pngPath);
-    const List<std::string> errors = log.TakeErrors();
-    if (!errors.empty()) throw PlayError(errors[0]);
+    RequireNoErrors(log);
     return true;
 }
