@@ -5,6 +5,7 @@
 #include "player/game_session.h"
 #include "player/player.h"
 #include "playtest/commands.h"
+#include "playtest/text_check.h"
 #include "playtest/table_check.h"
 
 namespace {
@@ -43,6 +44,7 @@ bool playtest::Check() {
     for (const auto find : {FindTableFaults}) {
         attempt([&] { std::ranges::copy(find(), std::inserter(faults, faults.end())); });
     }
+    for (const std::string& fault : FindTextFaults()) faults.insert(fault);
     for (const std::string& error : log.TakeErrors()) faults.insert(error);
 
     for (const std::string& fault : faults) std::cout << fault << '\n';
