@@ -1,6 +1,7 @@
 #include "gameflow/dialogs/common_message_panel.h"
 
 #include "foundation/texts/localisation.h"
+#include "levelframework/activation/activation.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ void CommonMessagePanelScript::ShowChoiceWithValue(const std::string& message,
 
 void CommonMessagePanelScript::Init() {
     instance = this;
+    anim = Object()->Require<ActivationAnimationControllerBase>();
     closeButton->onClick.Subscribe(this, [this] { Answer(false); });
     confirmButton->onClick.Subscribe(this, [this] { Answer(true); });
 }
@@ -43,15 +45,14 @@ void CommonMessagePanelScript::Open(Request request) {
     messageText->text = LocalLanguage::getLocalTxt(request.message);
     closeButton->Object()->SetActive(request.canDecline);
     unanswered_ = std::move(request);
-    Object()->SetActive(true);
+    anim->SetActive(true).Start();
 }
 
 void CommonMessagePanelScript::Answer(bool yes) {
     const std::optional<Request> request = std::exchange(unanswered_, std::nullopt);
     if (!request) return;
-    Task::Delay(0)
+    anim->SetActive(false)
         .OnComplete([self = Ref(this)] {
-            if (self) self->Object()->SetActive(false);
             if (self && self->followUp_) self->Open(*std::exchange(self->followUp_, std::nullopt));
         })
         .Start();

@@ -1,5 +1,6 @@
 #include "foundation/events/event_message.h"
 #include "foundation/startup/init_dispatcher.h"
+#include "levelframework/activation/activation.h"
 
 /// Shows a tip when one is published.
 class BrainLevelTipPanelScript : public Component, public IMonoInitHandler {
@@ -21,11 +22,14 @@ public:
     Ref<Label> countText;
 
     void Init() override {
+        anim = Object()->Require<ActivationAnimationControllerBase>();
         EventMessage::Subscribe(this, EventMessage::EventType::GetKey, [this](const EventMessage& gain) {
             countText->text = Format("X {}", gain.passingInt);
-            Object()->SetActive(true);
-            Object()->Require<TweenAnimation>()->PlayById("open");
+            anim->SetActive(true).Start();
         });
     }
+
+private:
+    Ref<ActivationAnimationControllerBase> anim;
 };
 COMPONENT(KeyPanelScript, FIELDS(countText));
