@@ -1,0 +1,56 @@
+#include "engine/engine.h"
+
+/// When released, swaps places with the item that it overlaps, or else goes back. Another component drags it.
+class SwitchPosItem : public Component {
+public:
+    void Switch() {
+        const Ref<SceneObject> other = transTarget ? transTarget : Object();
+        Object()->SetPosition(other->Position());
+        other->SetPosition(posOld);
+    }
+
+private:
+    void OnCreate() override {
+        posOld = Object()->Position();
+        transTarget = Object();
+        OnContact(Contact::TriggerEnter, [this](Ref<Collider2D> other) { transTarget = other->Object(); });
+        OnContact(Contact::TriggerExit, [this] { transTarget = Object(); });
+        OnPointer(Pointer::BeginDrag, [this] { posOld = Object()->Position(); });
+        OnPointer(Pointer::EndDrag, [this] { Switch(); });
+    }
+
+    Vec3 posOld;
+    Ref<SceneObject> transTarget;
+};
+COMPONENT(SwitchPosItem, OPERATIONS(Switch));
+
+/// Makes the handle's parent as tall as the handle is high. Another component drags the handle.
+class DragUIChangeHeight : public Component {
+public:
+    Ref<Image> DragHandle;
+
+private:
+    void OnStart() override {
+        const Ref<SceneObject> handle = DragHandle->Object();
+        input::Listen(handle, Pointer::Drag, this, [handle, stretched = handle->Parent()] {
+            stretched->SetSizeDelta({stretched->SizeDelta().x, handle->LocalPosition().y});
+        });
+    }
+};
+COMPONENT(DragUIChangeHeight, FIELDS(DragHandle));
+
+/// At each press, takes the point pressed, measured in its own space, as its anchored position.
+class ClickPositionToRect : public Component {
+private:
+    void OnStart() override {
+        timers::EveryFrame(this, [this] {
+            if (!input::PointerWentDown()) return;
+            pos = Object()->ScreenToLocal(input::PointerPosition()).value_or(pos);
+            logs::Debug("({}, {})", pos.x, pos.y);
+            Object()->SetAnchoredPosition(pos);
+        });
+    }
+
+    Vec2 pos;
+};
+COMPONENT(ClickPositionToRect);

@@ -1,0 +1,23 @@
+#include "levelframework/sensors/motion_watchers.h"
+
+void ShackMobilCheck::OnUpdate() {
+    constexpr float kJolt = 0.8f;
+    const Vec3 acceleration = Handset::Current().Acceleration();
+    const float currentAcc = shackY ? acceleration.y : acceleration.x;
+    const float dAcc = currentAcc - std::exchange(previousAcc, currentAcc);
+    if (dAcc <= kJolt) return;
+    logs::Debug("{}", dAcc);
+    NC->CheckCompletion();
+}
+COMPONENT(ShackMobilCheck, FIELDS(shackY, NC));
+
+void TiltMobileMove::OnCreate() {
+    if (!target) target = Object();
+}
+
+void TiltMobileMove::OnUpdate() {
+    const float tilt = Handset::Current().Acceleration().x, x = target->LocalPosition().x;
+    if ((tilt < -minAngle && x >= minX) || (tilt > minAngle && x <= MaxX))
+        target->SetPosition(target->Position() + Vec3(clocks::Delta() * speed * tilt, 0, 0));
+}
+COMPONENT(TiltMobileMove, OPTIONAL_FIELDS(target), FIELDS(speed, minX, MaxX, minAngle));
