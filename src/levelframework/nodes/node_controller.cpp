@@ -5,8 +5,14 @@
 #include "foundation/sound/sound_manager.h"
 
 namespace {
+
 constexpr float kMovedSquaredDistance = 1e-10f;
+
+void PlayClick() {
+    if (SoundManager::Instance) SoundManager::Instance->PlayButtonSound();
 }
+
+}  // namespace
 
 void NodeController_Ex::OnCreate() {
     TidyNodeLists();
@@ -56,13 +62,13 @@ Task NodeController_Ex::GetObservable() {
 void NodeController_Ex::OnPointerDown() {
     ClickDownPos = Object()->Position();
     if (!NodeHasClickEvent || !IsPointerDownSetup) return;
-    SoundManager::Instance->PlayButtonSound();
+    PlayClick();
     if (!IsButtonOff()) CheckCompletion();
 }
 
 void NodeController_Ex::OnPointerClick() {
     if (!NodeHasClickEvent || IsPointerDownSetup) return;
-    SoundManager::Instance->PlayButtonSound();
+    PlayClick();
     const Vec3 moved = Object()->Position() - ClickDownPos;
     if (IsButtonOff() || (DontTriggerWhenPosChanged && glm::dot(moved, moved) >= kMovedSquaredDistance)) return;
     CheckCompletion();
