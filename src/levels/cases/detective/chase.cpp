@@ -1,0 +1,53 @@
+#include "levels/cases/detective/chase.h"
+
+void ZXZhuijiFanren::OnCreate() {
+    fanrenBeginPos = fanrenObj->LocalPosition();
+    jingchaBeginPos = jingchaObj->LocalPosition();
+    zhongdianPos = zhongdianObj->LocalPosition();
+    zhongdianObj->SetActive(false);
+    isLeft = zhongdianPos.x < fanrenBeginPos.x;
+
+    zhuiBtn->onClick.Subscribe(this, [this] { Advance(jingchaObj, zhuiSpeed); });
+    restartBtn->onClick.Subscribe(this, [this] { End(failAction); });
+    ShowButtons(false);
+    Object()->SetActive(false);
+}
+
+void ZXZhuijiFanren::startFight(Action aa, Action a2) {
+    finishAction = std::move(aa);
+    failAction = std::move(a2);
+    fanrenObj->SetLocalPosition(fanrenBeginPos);
+    jingchaObj->SetLocalPosition(jingchaBeginPos);
+    isOver = false;
+    ShowButtons(false);
+    Object()->SetActive(true);
+}
+
+void ZXZhuijiFanren::OnUpdate() {
+    if (isOver) return;
+    Advance(fanrenObj, paoSpeed * clocks::DeltaTime());
+    const float culprit = fanrenObj->LocalPosition().x;
+    if (IsAhead(culprit, zhongdianPos.x)) {
+        isOver = true;
+        ShowButtons(true);
+    } else if (IsAhead(jingchaObj->LocalPosition().x, culprit)) {
+        isOver = true;
+        End(finishAction);
+    }
+}
+
+void ZXZhuijiFanren::Advance(Ref<SceneObject> runner, float distance) const {
+    runner->SetLocalX(runner->LocalPosition().x + (isLeft ? -distance : distance));
+}
+
+void ZXZhuijiFanren::ShowButtons(bool escaped) const {
+    zhuiBtn->Object()->SetActive(!escaped);
+    restartBtn->Object()->SetActive(escaped);
+}
+
+void ZXZhuijiFanren::End(Action outcome) const {
+    Object()->SetActive(false);
+    if (outcome) outcome();
+}
+
+COMPONENT(ZXZhuijiFanren, FIELDS(fanrenObj, jingchaObj, zhongdianObj, zhuiBtn, restartBtn, zhuiSpeed, paoSpeed));
