@@ -27,7 +27,7 @@ void ZXGuide::OnStepChanged(int step) {
 
 void ZXGuide::OnUpdate() {
     if (!isStartTime) return;
-    currentTime += clocks::DeltaTime();
+    currentTime += clocks::Delta();
     if (currentTime <= kPatience) return;
     isStartTime = false;
     if (DetectiveLevelManager::IsLevelPlaced()) showGuide(DetectiveLevelManager::CurrentLevelStepIndex());

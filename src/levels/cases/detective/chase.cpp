@@ -25,7 +25,7 @@ void ZXZhuijiFanren::startFight(Action aa, Action a2) {
 
 void ZXZhuijiFanren::OnUpdate() {
     if (isOver) return;
-    Advance(fanrenObj, paoSpeed * clocks::DeltaTime());
+    Advance(fanrenObj, paoSpeed * clocks::Delta());
     const float culprit = fanrenObj->LocalPosition().x;
     if (IsAhead(culprit, zhongdianPos.x)) {
         isOver = true;
