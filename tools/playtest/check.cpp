@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "player/game_session.h"
 #include "player/player.h"
+#include "playtest/case_check.h"
 #include "playtest/commands.h"
 #include "playtest/text_check.h"
 #include "playtest/table_check.h"
@@ -41,7 +42,7 @@ bool playtest::Check() {
     const List<std::string> files = content::ListFiles("", ".yaml"), pictures = content::ListFiles("", ".svg");
     for (const std::string& file : files) attempt([&] { LoadFile(file); });
     for (const std::string& file : pictures) attempt([&] { Sprite::Load(WithoutEnding(file))->Rasterise(0.25f); });
-    for (const auto find : {FindTableFaults}) {
+    for (const auto find : {FindCaseFaults, FindTableFaults}) {
         attempt([&] { std::ranges::copy(find(), std::inserter(faults, faults.end())); });
     }
     for (const std::string& fault : FindTextFaults()) faults.insert(fault);

@@ -18,8 +18,8 @@ void DetectiveRestorePanelScript::OnCreate() {
     });
 }
 
-void DetectiveRestorePanelScript::Show() { anim->SetActive(true).Start(this); }
+void DetectiveRestorePanelScript::Show() { anim->SetActive(true).Start(); }
 
-void DetectiveRestorePanelScript::Hide() { anim->SetActive(false).Start(this); }
+void DetectiveRestorePanelScript::Hide() { anim->SetActive(false).Start(); }
 
 COMPONENT(DetectiveRestorePanelScript, FIELDS(restoreButton), OPERATIONS(Hide));

@@ -14,7 +14,7 @@ void CreateCircleAction::OnCreate() {
     tt = CirclePrefab->Find(circle_parts::kSubmit);
     xx = CirclePrefab->Find(circle_parts::kClose);
     OnPointer(Pointer::Click, [this](const PointerEvent& click) {
-        SoundManager::PlaySoundEffect(AudioTypeDefault::Audio_Bubble);
+        PlaySound(AudioTypeDefault::Audio_Bubble);
         showCircle(click.WorldPosition());
     });
 }

@@ -53,7 +53,7 @@ Tween ZhenTanPanelController::FadeBackdrop(float alpha, float seconds) const {
 
 void ZhenTanPanelController::ShowCorrectDialog(Action act) {
     AdvertiseMgr::current->showNative();
-    SoundManager::PlaySoundEffect(AudioTypeDefault::Audio_Correct);
+    PlaySound(AudioTypeDefault::Audio_Correct);
     DescriptionText->text = DetectiveLevelManager::CurrentLevelAnswer();
     ShowDialog(CorrectDialog, true);
     afterCorrect_ = std::move(act);
@@ -73,7 +73,7 @@ void ZhenTanPanelController::GoNext() {
 
 void ZhenTanPanelController::ShowErrorDialog() {
     AdvertiseMgr::current->showNative();
-    SoundManager::PlaySoundEffect(AudioTypeDefault::Audio_Wrong);
+    PlaySound(AudioTypeDefault::Audio_Wrong);
     const bool hasKey = StatsManager::KeyCount() > 0;
     TipButton->Object()->Child(0)->SetActive(hasKey);
     TipButton->Object()->Child(1)->SetActive(!hasKey);

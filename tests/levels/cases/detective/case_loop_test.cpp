@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include "foundation/startup/game_setting.h"
+#include "foundation/streaming/scene_management.h"
+#include "gameflow/progress/detective_level_manager.h"
+#include "gameflow/progress/stats_manager.h"
+#include "player/case_moves.h"
+#include "player/game_session.h"
+
+namespace {
+
+using namespace case_moves;
+using namespace std::chrono_literals;
+using Cases = DetectiveLevelManager;
+
+/// No answer of the first cases lies in this corner.
+const Vec2 kNowhere{-320, -330};
+
+/// The shipped cases in the whole game, played by touch.
+class CaseLoopTest : public testing::Test {
+protected:
+    CaseLoopTest() { Settle(); }
+    ~CaseLoopTest() override { EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()); }
+
+    void Settle() {
+        StatsManager::FinishedTutorial(TutorialType::Main);
+        player.Wait(0.5f);
+    }
+    void Investigate(int number) {
+        Cases::Levels()[number - 1]->Unlock();
+        Cases::EnterLevel(Cases::Levels()[number - 1]);
+        ReadIntroduction(player);
+    }
+    void ReachReward(int number) {
+        Investigate(number);
+        SolveCase(player);
+        Tap("RaiseAlarm");
+        WinChase(player);
+    }
+    void Tap(std::string_view button) { TapWhenReady(player, button); }
+    void TapTwice(std::string_view button) {
+        player.WaitFor(button);
+        player.Wait(1);
+        const Spot place = Vec2(Player::Find(button)->Position()) * screen::kPixelsPerWorldUnit;
+        player.Tap(place);
+        if (Player::Sees(button)) player.Tap(Player::Find(button));
+    }
+    void WaitForText(const std::string& text) {
+        player.WaitUntil([&] { return Player::Reads(text); }, text);
+    }
+    void WaitForCase(int number) {
+        player.WaitUntil([=] { return Cases::CurrentLevelIndex() == number && Cases::IsLevelPlaced(); }, "the case");
+    }
+
+    logs::Capture log;
+    GameSession session;
+    Player player;
+};
+
+TEST_F(CaseLoopTest, HeartsRunOutAndComeBackByVideoOrWithTime) {
+    Investigate(2);
+    for (int hearts = 2; hearts >= 0; --hearts) {
+        Submit(player, kNowhere);
+        player.WaitFor("Wrong");
+        EXPECT_EQ(Player::Sees("Heart1") + Player::Sees("Heart2") + Player::Sees("Heart3"), hearts);
+        Tap("TryAgain");
+        player.Wait(1);
+    }
+    Submit(player, CurrentAnswer());
+    EXPECT_FALSE(Player::Sees("Correct")) << "without a heart nothing is judged";
+    Tap("RefillHearts");
+    Tap("MessageConfirm");
+    player.WaitUntil([] { return !Player::Sees("HealthOffer"); }, "the offer to close");
+    EXPECT_EQ(Cases::PlayerHealth(), 3);
+
+    for (int miss = 0; miss < 3; ++miss) Miss(player, kNowhere);
+    session.Restart(170s);
+    Settle();
+    EXPECT_EQ(Cases::PlayerHealth(), 1);
+}
+
+TEST_F(CaseLoopTest, TipsCostAKeyAndThenAVideo) {
+    Investigate(2);
+    const std::string tip = Cases::currentLevel()->levelTips[0];
+    StatsManager::UseKey("test", {}, StatsManager::KeyCount() - 1);
+
+    Submit(player, kNowhere);
+    player.WaitFor("ForKey");
+    Tap("AskTip");
+    WaitForText(tip);
+    EXPECT_EQ(StatsManager::KeyCount(), 0);
+    Tap("TipDone");
+    player.Wait(1);
+
+    Submit(player, kNowhere);
+    player.WaitFor("ForVideo");
+    Tap("AskTip");
+    EXPECT_FALSE(Player::Reads(tip));
+    Tap("MessageConfirm");
+    WaitForText(tip);
+}
+
+TEST_F(CaseLoopTest, ARightAnswerAdvancesOneStepAndRestartingGoesBack) {
+    Investigate(4);
+    EXPECT_TRUE(Player::Reads("B说了假话"));
+    Submit(player, CurrentAnswer());
+    TapTwice("GoOn");
+    player.Wait(3);
+    EXPECT_EQ(Cases::CurrentLevelStepIndex(), 1);
+    EXPECT_TRUE(Player::Reads("问题2") && Player::Reads(Cases::CurrentLevelQuestion()) && Player::Reads("我不挨着B"));
+    EXPECT_FALSE(Player::Reads("问题1"));
+
+    Tap("StoryButton");
+    ReadIntroduction(player);
+    Tap("ResetButton");
+    ReadIntroduction(player);
+    EXPECT_TRUE(Player::Reads("问题1") && Player::Reads("B说了假话"));
+}
+
+TEST_F(CaseLoopTest, TheGuidePointsAtFirstAndThenOnlyHelpsWhoIsStuck) {
+    Investigate(1);
+    EXPECT_TRUE(Player::Sees("GuideArrow"));
+    SolveStep(player);
+    player.Wait(8);
+    EXPECT_FALSE(Player::Sees("GuideArrow") || Player::Sees("GuideText"));
+    player.WaitFor("GuideArrow", 3);
+    EXPECT_EQ(Player::Find("GuideArrow")->Position(), Player::Find("PawPrints")->Position());
+
+    SolveStep(player);
+    Miss(player, kNowhere);
+    EXPECT_TRUE(Player::Sees("GuideText"));
+    EXPECT_FALSE(Player::Sees("GuideArrow"));
+}
+
+TEST_F(CaseLoopTest, ALostChaseIsRunAgainAndTheFirstCasePaysWithoutVideoOrNetwork) {
+    Investigate(1);
+    SolveCase(player);
+    Tap("RaiseAlarm");
+    Tap("StartChase");
+    Tap("ChaseAgain");
+    WinChase(player);
+
+    const int keys = StatsManager::KeyCount();
+    player.Key(ControlKey::ToggleNetwork);
+    Tap("ClaimReward");
+    TapTwice("TakeReward");
+    WaitForCase(2);
+    EXPECT_EQ(StatsManager::KeyCount(), keys + 2);
+}
+
+TEST_F(CaseLoopTest, ALaterCasePaysOnceForAVideoAndNeedsTheNetworkToGoOn) {
+    ReachReward(2);
+    const int keys = StatsManager::KeyCount();
+    Tap("ClaimReward");
+    Tap("MessageConfirm");
+    player.WaitFor("RewardView");
+
+    player.Key(ControlKey::ToggleNetwork);
+    for (int press = 0; press < 2; ++press) {
+        Tap("TakeReward");
+        WaitForText("网络连接失败");
+        Tap("MessageConfirm");
+    }
+    EXPECT_FALSE(Cases::Levels()[2]->IsUnlocked());
+
+    player.Key(ControlKey::ToggleNetwork);
+    Tap("TakeReward");
+    WaitForCase(3);
+    EXPECT_EQ(StatsManager::KeyCount(), keys + 2);
+}
+
+TEST_F(CaseLoopTest, GoingOnToTheFifthCaseOpensTheThemes) {
+    const auto themesAreOpen = [this] {
+        SceneManagementSystem::EnterScene(GameSetting::Main->HomeScene);
+        player.WaitFor("ThemeButton");
+        player.Wait(1);
+        return Player::Sees("ThemesOpen");
+    };
+    Investigate(4);
+    EXPECT_FALSE(themesAreOpen());
+
+    ReachReward(4);
+    const int keys = StatsManager::KeyCount();
+    Tap("DeclineReward");
+    WaitForCase(5);
+    EXPECT_EQ(StatsManager::KeyCount(), keys);
+    EXPECT_TRUE(themesAreOpen());
+}
+
+}  // namespace
