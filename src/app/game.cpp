@@ -7,6 +7,7 @@
 #include "foundation/startup/game_setting.h"
 #include "foundation/startup/init_dispatcher.h"
 #include "gameflow/progress/stats_manager.h"
+#include "gameflow/tutorial/position_linker.h"
 #include "host/analytics/analytics_services.h"
 #include "host/device/device.h"
 #include "host/storage/storage.h"
@@ -37,5 +38,6 @@ Game::Game(GameOptions options) : run_(WithShippedContent(options.run)) {
     StartEntitySystems();
     MonoInitDispatcher::CheckInstance();
     AppDispatcher::CheckInstance();
+    TransformWorldPositionLinker::init();
     GameSetting::OnGameStart(OnSettingsLoaded);
 }

@@ -1,6 +1,7 @@
 #include "foundation/startup/game_setting.h"
 
 #include "foundation/streaming/scene_management.h"
+#include "foundation/texts/localisation.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ struct LevelTypeState {
 
 void EnterLevelType(GameSetting::CurrentLevelTypes type, bool& textsLoaded) {
     PerRun<LevelTypeState>().current = type;
-    textsLoaded = true;
+    if (!std::exchange(textsLoaded, true)) LocalLanguage::refreshTxt();
 }
 
 }  // namespace

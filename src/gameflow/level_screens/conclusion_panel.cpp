@@ -8,6 +8,7 @@
 #include "gameflow/level_screens/top_bar.h"
 #include "gameflow/progress/brain_level_manager.h"
 #include "gameflow/progress/detective_level_manager.h"
+#include "gameflow/tutorial/tutorial_script.h"
 #include "host/network/reachability.h"
 
 /// Opens after a solved level with its conclusion, the progress towards the turntable and the ways on.
@@ -79,7 +80,7 @@ private:
             timers::After(this, kRingDelay, [this, finishCount] { TurnRing(finishCount); });
             if (showNativeAd && level > 1) AdvertiseMgr::current->showNative();
         }
-        // TUTORIAL
+        if (TutorialScript::current) TutorialScript::current->gameOver();
     }
 
     void TurnRing(int steps) {

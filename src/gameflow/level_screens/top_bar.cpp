@@ -8,6 +8,7 @@
 #include "gameflow/progress/brain_level_manager.h"
 #include "gameflow/progress/detective_level_manager.h"
 #include "gameflow/progress/stats_manager.h"
+#include "gameflow/tutorial/tutorial_script.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void BrainLevelTopUiScript::OnCreate() {
 }
 
 void BrainLevelTopUiScript::OnStart() {
-    // TUTORIAL
+    if (TutorialScript::current) TutorialScript::current->DoStep();
 }
 
 void BrainLevelTopUiScript::WireBrainLevel() {
