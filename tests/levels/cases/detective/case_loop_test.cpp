@@ -39,10 +39,7 @@ protected:
     }
     void Tap(std::string_view button) { TapWhenReady(player, button); }
     void TapTwice(std::string_view button) {
-        player.WaitFor(button);
-        player.Wait(1);
-        const Spot place = Vec2(Player::Find(button)->Position()) * screen::kPixelsPerWorldUnit;
-        player.Tap(place);
+        Tap(button);
         if (Player::Sees(button)) player.Tap(Player::Find(button));
     }
     void WaitForText(const std::string& text) {
