@@ -115,7 +115,7 @@ Ref<BrainLevelInfo> BrainLevelManager::getInfoLeve(int index) const {
 
 void BrainLevelManager::EnterLevel(Ref<BrainLevelInfo> level) {
     if (!instance || !level || SceneManagementSystem::SceneInstantiateLock()) return;
-    if (!level->IsUnlocked()) return logs::Info("{}", level_visit::kLockedMessage);
+    if (!level->IsUnlocked()) return CommonMessagePanelScript::ShowMessage(level_visit::kLockedMessage);
 
     logs::Debug("BrainLevelManager.EnterLevel...");
     State& state = Own();

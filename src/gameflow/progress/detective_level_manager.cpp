@@ -4,6 +4,7 @@
 #include "foundation/streaming/scene_management.h"
 #include "foundation/texts/localisation.h"
 #include "gameflow/dialogs/common_message_panel.h"
+#include "gameflow/dialogs/video_offer.h"
 #include "gameflow/progress/level_visit.h"
 #include "gameflow/progress/stats_manager.h"
 #include "services/ads/advertise_mgr.h"
@@ -66,6 +67,12 @@ void CatchUpOnTimeAway() {
     }
 }
 
+void OfferVideoFor(Ref<DetectiveLevelInfo> level) {
+    OfferRewardVideo("看激励视频解锁关卡", "detective_unlock_vedio_level",
+                     RewardCallType::RewardCallTypeUnlockDetectiveVedioLevel,
+                     [level] { Own().waitUnlockLevel = level; });
+}
+
 std::string TextOfStep(List<std::string> DetectiveLevelInfo::*texts) {
     const State& state = Own();
     return state.currentLevel ? LocalLanguage::getLocalTxt(((*state.currentLevel).*texts)[state.step]) : "";
@@ -96,7 +103,8 @@ bool DetectiveLevelManager::isWatchVedioLevel(int lv) {
 void DetectiveLevelManager::EnterLevel(Ref<DetectiveLevelInfo> level) {
     if (!instance || !level || SceneManagementSystem::SceneInstantiateLock()) return;
     if (!level->IsUnlocked()) {
-        return logs::Info("{}", level_visit::kLockedMessage);
+        return level->canUnlockByAds ? OfferVideoFor(level)
+                                     : CommonMessagePanelScript::ShowMessage(level_visit::kLockedMessage);
     }
 
     Own().currentLevel = level;

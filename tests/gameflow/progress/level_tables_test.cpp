@@ -12,7 +12,8 @@ protected:
 
     std::string Order(const std::string& rows) {
         std::string names;
-        for (const auto& level : level_tables::ReadOrder({"order.csv", "header\n" + rows}, levels)) names += level->Name();
+        for (const auto& level : level_tables::ReadOrder({"order.csv", "header\n" + rows}, levels))
+            names += level->Name();
         return names;
     }
 };

@@ -165,6 +165,17 @@ TEST_F(ProgressTest, OnlyTheFirstSolutionOfACaseHeals) {
     EXPECT_EQ(Detective::PlayerHealth(), 2);
 }
 
+TEST_F(ProgressTest, AVideoUnlocksAndEntersAVideoCase) {
+    for (const int number : {6, 9, 45, 46, 47, 50}) EXPECT_TRUE(Detective::isWatchVedioLevel(number - 1)) << number;
+    for (const int number : {3, 4, 44, 51}) EXPECT_FALSE(Detective::isWatchVedioLevel(number - 1)) << number;
+
+    Play(Case(1));
+    Detective::EnterLevel(Case(6));
+    player.Wait(1);
+    player.Tap(CommonMessagePanelScript::instance->confirmButton->Object());
+    player.WaitUntil([] { return Case(6)->IsPlaced(); }, "the sixth case");
+}
+
 TEST_F(ProgressTest, AttendanceIsOnceACalendarDayAndSevenTimesInAll) {
     StatsManager::SignUp(true);
     StatsManager::SignUp(false);
