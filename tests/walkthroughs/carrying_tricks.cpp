@@ -1,0 +1,51 @@
+#include "playtest/walkthrough.h"
+
+WALKTHROUGH(hungry_sheep) {
+    player.ExpectNotCleared();
+    player.Drag("Cake", "Sheep");
+    player.ExpectWrongMark();
+    player.Drag("LeftCloud", "Sheep");
+    player.ExpectWrongMark();
+    player.Drag("Grass", "Sheep");
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(lost_chick) {
+    player.Drag("Bush", {20, -120});
+    player.Tap("Duck");
+    player.ExpectWrongMark();
+    player.Tap(Spot("RoundChick").Offset(0, 40));
+    player.ExpectNotCleared();
+    player.Drag("Hill", {-60, -40});
+    player.Shot("found");
+    player.Tap("RoundChick");
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(tomorrow) {
+    player.Tap("Calendar");
+    player.ExpectWrongMark();
+    player.Drag("Sun", "Girl");
+    player.ExpectNotCleared();
+    player.Drag("Moon", "Sun");
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(bath_time) {
+    player.Drag("Fish", "Tub");
+    player.ExpectWrongMark();
+    player.Drag("RedDot", {-50, -300});
+    player.ExpectNotCleared();
+    player.Shot("chasing");
+    player.Drag("RedDot", Spot("Tub").Offset(0, 60));
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(wolf_in_wool) {
+    player.Tap(Spot("Fleece").Offset(20, 60));
+    player.ExpectWrongMark();
+    player.Drag("ZipPull", "Flank");
+    player.ExpectNotCleared();
+    player.Drag("ZipPull", Spot("Rump").Offset(40, 0), 0.8f);
+    player.ExpectCleared();
+}

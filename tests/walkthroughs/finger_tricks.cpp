@@ -1,0 +1,72 @@
+#include "playtest/walkthrough.h"
+
+WALKTHROUGH(polar_bear) {
+    player.Tap("Panda");
+    player.ExpectWrongMark();
+    player.Tap("Mud");
+    player.ExpectWrongMark();
+    player.Rub("Mud", {50, 0}, 3);
+    player.ExpectNotCleared();
+    player.Shot("half_clean");
+    player.Rub("Mud", {60, 0}, 6);
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(two_doughnuts) {
+    const Spot eight = "Eight";
+    player.Tap("Counter");
+    player.ExpectWrongMark();
+    player.Drag(eight.Offset(0, 60), eight.Offset(0, -140));
+    player.ExpectNotCleared();
+    player.Drag(eight.Offset(-110, 0), eight.Offset(110, 0));
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(hiccups) {
+    player.Drag("Water", "Face");
+    player.ExpectWrongMark();
+    player.Hold("Nose", 1.5f);
+    player.ExpectNotCleared();
+    player.Press("Nose");
+    player.ExpectNotCleared(2);
+    player.Shot("holding");
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(rabbit_ears) {
+    player.Tap("Storm");
+    player.ExpectWrongMark();
+    player.Hold("LeftEar", 1);
+    player.Hold("RightEar", 1);
+    player.ExpectNotCleared();
+    player.Pin("LeftEar");
+    player.Shot("one_ear");
+    player.Press("RightEar");
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(tablecloth) {
+    player.Tap("Teapot");
+    player.ExpectWrongMark();
+    player.Drag("Cloth", {250, -190}, 1);
+    player.ExpectWrongMark();
+    player.Wait(0.5f);
+    player.Shot("toppled");
+    player.ExpectRestarted();
+    player.Drag("Cloth", {250, -190}, 0.15f);
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(umbrella_boat) {
+    const auto turn = [&](float degrees) {
+        player.Press(Spot("Umbrella").Offset(100, 0));
+        player.Circle("Umbrella", degrees, 1);
+        player.Release();
+    };
+    player.Drag("Cat", "River");
+    player.ExpectWrongMark();
+    turn(100);
+    player.ExpectNotCleared();
+    turn(100);
+    player.ExpectCleared();
+}
