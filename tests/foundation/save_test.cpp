@@ -7,6 +7,7 @@
 #include "foundation/save/saved_values.h"
 #include "host/device/device.h"
 #include "host/storage/storage.h"
+#include "player/game_session.h"
 #include "support/engine_test.h"
 
 namespace fs = std::filesystem;
@@ -160,6 +161,14 @@ TEST_F(SaveTest, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
         EXPECT_EQ(log.Count("the save is damaged"), ++count);
         EXPECT_EQ(storage::Read(Format("{}.damaged-{}", SaveHandler::kFileName, count)), damaged);
     }
+}
+
+TEST_F(SaveTest, TheGameReachesItsFirstSceneOnADamagedFile) {
+    run.reset();
+    files.Write(SaveHandler::kFileName, "not a save at all, though long enough to be one");
+    const GameSession session({.storageFolder = files.Path()});
+    player.WaitFor("Home");
+    EXPECT_EQ(log.Count("the save is damaged"), 1);
 }
 
 TEST_F(SaveTest, AFileThatCannotBeReadIsLeftAloneAndTheStoreStaysClosed) {

@@ -1,8 +1,10 @@
 #include "support/progress_test.h"
 
+#include "foundation/save/save_handler.h"
 #include "gameflow/progress/brain_level_manager.h"
 #include "gameflow/progress/detective_level_manager.h"
 #include "gameflow/progress/stats_manager.h"
+#include "services/attendance/network_notice.h"
 
 namespace {
 
@@ -77,11 +79,12 @@ void ProgressTest::Restart(std::chrono::milliseconds closedFor) {
 void ProgressTest::Settle() {
     using enum EventMessage::EventType;
     heard_.clear();
-    for (const auto type : {PlayerSignUp, GetKey, BrainLevelClear, BrainLevelError, ShowLevelTip, DetectiveHealthRestore,
-                            DetectiveLevelClear}) {
+    for (const auto type : {PlayerSignUp, GetKey, BrainLevelClear, BrainLevelError, ShowLevelTip,
+                            DetectiveHealthRestore, DetectiveLevelClear}) {
         EventMessage::Subscribe(Owner::Run(), type, [this](const EventMessage& message) { heard_.push_back(message); });
     }
     StatsManager::FinishedTutorial(TutorialType::Main);
+    SaveHandler::SetSystemData(kNetworkNoticeKey, true, true);
     player.Wait(0.5f);
 }
 

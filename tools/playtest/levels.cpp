@@ -1,8 +1,10 @@
 #include "playtest/levels.h"
 
+#include "foundation/save/save_handler.h"
 #include "gameflow/progress/brain_level_manager.h"
 #include "gameflow/progress/detective_level_manager.h"
 #include "gameflow/progress/stats_manager.h"
+#include "services/attendance/network_notice.h"
 
 namespace playtest {
 namespace {
@@ -27,6 +29,7 @@ List<std::string> LevelNames() {
 
 void EnterLevel(Player& player, const std::string& name) {
     StatsManager::FinishedTutorial(TutorialType::Main);
+    SaveHandler::SetSystemData(kNetworkNoticeKey, true, true);
     player.WaitUntil([] { return BrainLevelManager::instance && DetectiveLevelManager::instance; },
                      "the game to start");
     const Ref<LevelInfoBase> level = RecordOf(name);

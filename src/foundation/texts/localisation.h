@@ -29,6 +29,7 @@ private:
     void OnCreate() override;
 };
 
+/// Short for `LocalLanguage::getLocalTxt`.
 inline std::string Localised(std::string_view key) { return LocalLanguage::getLocalTxt(key); }
 
 /// `LocalisedFormat("第 {} 关", 3)`: the pattern is the key.

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "foundation/save/save_handler.h"
 #include "foundation/startup/game_setting.h"
 #include "foundation/streaming/scene_management.h"
 #include "gameflow/progress/detective_level_manager.h"
 #include "gameflow/progress/stats_manager.h"
 #include "player/case_moves.h"
 #include "player/game_session.h"
+#include "services/attendance/network_notice.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ protected:
 
     void Settle() {
         StatsManager::FinishedTutorial(TutorialType::Main);
+        SaveHandler::SetSystemData(kNetworkNoticeKey, true, true);
         player.Wait(0.5f);
     }
     void Investigate(int number) {
