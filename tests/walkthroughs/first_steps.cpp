@@ -1,0 +1,55 @@
+#include "playtest/walkthrough.h"
+
+WALKTHROUGH(caterpillar_mum) {
+    player.ExpectNotCleared();
+    player.Tap("Snake");
+    player.ExpectWrongMark();
+    player.Tap("Butterfly");
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(last_candle) {
+    player.Tap("Tall");
+    player.ExpectWrongMark();
+    player.ExpectNotCleared();
+    player.Tap("Unlit");
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(snow_hideout) {
+    player.Tap("TopHat");
+    player.ExpectWrongMark();
+    player.Tap("Cloud");
+    player.ExpectNotCleared(3);
+    player.Tap("Boy");
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(sleepy_head) {
+    player.Tap("Alarm");
+    player.ExpectWrongMark();
+    player.ExpectNotCleared();
+    player.Tap("Lid");
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(pipes) {
+    // Tiles from the tank to the spout, each with the clockwise quarter-turns at which it fits.
+    constexpr std::pair<int, int> kRoute[] = {{0, 2}, {1, 0}, {2, 0}, {6, 1}, {5, 3}, {9, 1}, {13, 2}, {14, 0}};
+    const auto turn = [&](int tile, int wanted) {
+        const Ref<SceneObject> pipe = Player::Find(Format("Pipe{}", tile));
+        const int counterClockwise = static_cast<int>(std::lround(pipe->LocalAngle() / 90));
+        for (int taps = (wanted + counterClockwise) % 4; taps > 0; --taps) {
+            player.Tap(pipe);
+            player.Wait(0.35f);
+        }
+    };
+    turn(15, 1);  // joined to the rest, but not to the spout
+    for (const auto& [tile, wanted] : kRoute) turn(tile, wanted);
+    player.ExpectNotCleared(6);
+    turn(15, 0);
+    player.Tap("Pipe9");  // the board is locked by now
+    player.Wait(0.5f);
+    Player::Expect(std::lround(Player::Find("Pipe9")->LocalAngle()) == 270, "the solved board stays as it is");
+    player.ExpectCleared();
+}
