@@ -11,8 +11,8 @@ WALKTHROUGH(hungry_sheep) {
 }
 
 WALKTHROUGH(lost_chick) {
-    player.Drag("Bush", {20, -120});
-    player.Tap("Duck");
+    player.Drag("Stone", {20, -160});
+    player.Tap("Bird");
     player.ExpectWrongMark();
     player.Tap(Spot("RoundChick").Offset(0, 40));
     player.ExpectNotCleared();
