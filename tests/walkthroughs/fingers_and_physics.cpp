@@ -1,0 +1,63 @@
+// Levels of two fingers, falling things, a countdown and a wanderer.
+
+#include "playtest/walkthrough.h"
+
+WALKTHROUGH(small_umbrella) {
+    player.Drag("Boy", "Granny");
+    player.ExpectWrongMark();
+    player.Pinch("Umbrella", 1.5f);
+    player.ExpectNotCleared();
+    player.Expect(player.Find("Umbrella")->LocalScale().x == 1, "the umbrella to spring back");
+    player.Pinch("Umbrella", 2.4f);
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(ladder_bridge) {
+    player.Drag("Chick", "Hen");
+    player.ExpectWrongMark();
+    player.Drag("Ladder", "Crossing");
+    player.ExpectNotCleared(3);
+    player.Drag("Ladder", {100, 150});
+    player.Pinch("Ladder", 1, -90);
+    player.ExpectNotCleared(3);
+    player.Drag("Ladder", "Crossing");
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(hard_coconut) {
+    player.Drag("Rock", "Coconut");
+    player.ExpectWrongMark();
+    player.Drag("Coconut", {-80, 250});
+    player.ExpectNotCleared(3);
+    player.Drag("Coconut", Spot("Rock").Offset(-30, 190));
+    player.WaitFor("Remark");
+    player.ExpectNotCleared(3);
+    player.Drag("Coconut", Spot("Rock").Offset(0, 550));
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(long_red_light) {
+    player.Drag("Granny", {250, -300});
+    player.ExpectWrongMark();
+    player.Tap("CrossingButton");
+    player.ExpectNotCleared(8);
+    player.Drag("Poster", {0, 100});
+    player.Tap("CrossingButton");
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(restless_butterfly) {
+    player.Drag("Net", "Butterfly");
+    player.ExpectWrongMark();
+    for (int i = 0; i < 20; ++i) {
+        const Vec2 before = player.Find("Butterfly")->Position();
+        player.ExpectNotCleared(0.5f);
+        const Vec2 now = player.Find("Butterfly")->Position();
+        player.Expect(now != before && std::abs(now.x) < 2.8f && std::abs(now.y - 1.1f) < 1.7f, "it to roam its air");
+    }
+    player.Press("Can");
+    player.MoveTo(Spot("Plant").Offset(120, 170));
+    player.Wait(1.2f);
+    player.Release();
+    player.ExpectCleared();
+}
