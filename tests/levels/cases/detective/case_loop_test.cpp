@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "foundation/save/save_handler.h"
-#include "foundation/startup/game_setting.h"
-#include "foundation/streaming/scene_management.h"
 #include "gameflow/progress/detective_level_manager.h"
 #include "gameflow/progress/stats_manager.h"
 #include "player/case_moves.h"
@@ -27,11 +25,13 @@ protected:
     void Settle() {
         StatsManager::FinishedTutorial(TutorialType::Main);
         SaveHandler::SetSystemData(kNetworkNoticeKey, true, true);
-        player.Wait(0.5f);
+        player.Wait(2);
+        if (Player::Sees("NoAdSignupButton")) Tap("NoAdSignupButton");
     }
     void Investigate(int number) {
         Cases::Levels()[number - 1]->Unlock();
-        Cases::EnterLevel(Cases::Levels()[number - 1]);
+        Tap("DetectiveButton");
+        Tap(Format("Case{}", number));
         ReadIntroduction(player);
     }
     void ReachReward(int number) {
@@ -171,7 +171,8 @@ TEST_F(CaseLoopTest, ALaterCasePaysOnceForAVideoAndNeedsTheNetworkToGoOn) {
 
 TEST_F(CaseLoopTest, GoingOnToTheFifthCaseOpensTheThemes) {
     const auto themesAreOpen = [this] {
-        SceneManagementSystem::EnterScene(GameSetting::Main->HomeScene);
+        Tap("HomeButton");
+        Tap("BackButton");
         player.WaitFor("ThemeButton");
         player.Wait(1);
         return Player::Sees("ThemesOpen");
