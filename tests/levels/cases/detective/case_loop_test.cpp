@@ -172,6 +172,7 @@ TEST_F(CaseLoopTest, ALaterCasePaysOnceForAVideoAndNeedsTheNetworkToGoOn) {
 TEST_F(CaseLoopTest, GoingOnToTheFifthCaseOpensTheThemes) {
     const auto themesAreOpen = [this] {
         Tap("HomeButton");
+        player.Wait(4);  // an interstitial may come between
         Tap("BackButton");
         player.WaitFor("ThemeButton");
         player.Wait(1);
