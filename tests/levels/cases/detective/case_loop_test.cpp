@@ -26,7 +26,7 @@ protected:
         StatsManager::FinishedTutorial(TutorialType::Main);
         SaveHandler::SetSystemData(kNetworkNoticeKey, true, true);
         player.Wait(2);
-        if (Player::Sees("Attendance/CloseButton")) Tap("Attendance/CloseButton");
+        if (Player::Sees("Attendance")) Tap("CloseButton");
     }
     void Investigate(int number) {
         Cases::Levels()[number - 1]->Unlock();
