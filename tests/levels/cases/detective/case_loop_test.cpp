@@ -171,9 +171,10 @@ TEST_F(CaseLoopTest, ALaterCasePaysOnceForAVideoAndNeedsTheNetworkToGoOn) {
 
 TEST_F(CaseLoopTest, GoingOnToTheFifthCaseOpensTheThemes) {
     const auto themesAreOpen = [this] {
-        Tap("HomeButton");
-        player.Wait(4);  // an interstitial may come between
-        Tap("BackButton");
+        for (const char* back : {"HomeButton", "BackButton"}) {
+            player.Wait(4);  // an interstitial may come first
+            Tap(back);
+        }
         player.WaitFor("ThemeButton");
         player.Wait(1);
         return Player::Sees("ThemesOpen");
