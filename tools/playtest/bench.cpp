@@ -1,6 +1,8 @@
 #include <iostream>
+#include <thread>
 
 #include "engine/drawing/painter.h"
+#include "engine/window/window.h"
 #include "foundation/save/save_handler.h"
 #include "foundation/startup/entity_systems.h"
 #include "foundation/streaming/scene_management.h"
@@ -8,6 +10,7 @@
 #include "player/game_session.h"
 #include "playtest/commands.h"
 #include "playtest/levels.h"
+#include "playtest/solver.h"
 
 namespace {
 
@@ -19,13 +22,15 @@ double Milliseconds(const Action& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+void Print(double milliseconds, std::string_view what) { std::cout << Format("{:8.3f} ms  {}\n", milliseconds, what); }
+
 /// The median of `kSamples` runs of `work`, with `between` outside the clock.
 void Report(
     std::string_view what, const Action& work, const Action& between = [] {}) {
     List<double> times;
     for (int i = 0; i < kSamples; ++i, between()) times.push_back(Milliseconds(work));
     std::ranges::sort(times);
-    std::cout << Format("{:8.3f} ms  {}\n", times[kSamples / 2], what);
+    Print(times[kSamples / 2], what);
 }
 
 /// A run without the game, and a canvas in it.
@@ -98,6 +103,69 @@ void BenchSave() {
     });
 }
 
+/// Plays a walkthrough with the clock on each frame, its draw list and the walkthrough's own looking included.
+class TimedSolver : public playtest::Solver {
+public:
+    using Solver::Solver;
+    List<double> times;
+
+private:
+    void AfterFrame() override {
+        Solver::AfterFrame();
+        list_.Build();
+        const auto now = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, std::milli>(now - std::exchange(last_, now)).count());
+    }
+
+    DrawList list_;
+    std::chrono::steady_clock::time_point last_;
+};
+
+void BenchLevels() {
+    List<std::pair<double, std::string>> levels;
+    for (const std::string& name : playtest::LevelNames()) {
+        const GameSession session;
+        TimedSolver solver(name);
+        solver.Enter();
+        solver.times.clear();
+        solver.Solve();
+        std::ranges::sort(solver.times);
+        levels.emplace_back(solver.times[solver.times.Count() * 99 / 100], name);
+    }
+    std::ranges::sort(levels, std::greater());
+    for (int i = 0; i < std::min(levels.Count(), 3); ++i) {
+        Print(levels[i].first, Format("the 99th percentile of a frame in {}, no. {} of {} by cost", levels[i].second,
+                                      i + 1, levels.size()));
+    }
+}
+
+/// Goes through the brain levels as the next button does, with the pictures rasterised and drawn.
+void BenchLevelChanges() {
+    constexpr int kFramesAfter = 30;
+    const std::string anyLevel = playtest::LevelNames()[0];
+    Window window = Window::Offscreen();
+    // As in a window, loads take their own time instead of holding up the frame.
+    const GameSession session({.run = {.windowed = true}});
+    playtest::PacedPlayer player;
+    playtest::EnterLevel(player, anyLevel);
+    BrainLevelManager::EnterLevelSelectionScene();
+    player.Wait(1);
+    BrainLevelManager::EnterLevel(BrainLevelManager::Levels()[0]);
+    double longest = 0;
+    int latest = 0;
+    for (player.Wait(1), window.Prepare(); BrainLevelManager::currentLevel()->NextLevel;) {
+        double entering = Milliseconds(BrainLevelManager::SkipLevel);
+        for (int frame = 1; frame <= kFramesAfter; ++frame) {
+            if (!BrainLevelManager::IsLevelPlaced()) latest = std::max(latest, frame);
+            longest = std::max(
+                longest, std::exchange(entering, 0) + Milliseconds([&] { Run::Current().Frame(), window.Prepare(); }));
+            std::this_thread::sleep_for(std::chrono::milliseconds(4));
+        }
+    }
+    Print(longest,
+          Format("the longest frame of any level change, up to the drawing; the level shows within {} frames", latest));
+}
+
 }  // namespace
 
 bool playtest::Bench() {
@@ -105,5 +173,7 @@ bool playtest::Bench() {
     BenchPhysics();
     BenchEntities();
     BenchSave();
+    BenchLevels();
+    BenchLevelChanges();
     return true;
 }

@@ -212,6 +212,10 @@ void Renderer::Draw(const DrawList& list, float brightness) {
     SDL_RenderFillRect(renderer, &wholeScreen);
 }
 
+void Renderer::Prepare(const DrawList& list) {
+    for (const Quad& quad : list.quads) PatchFor(quad);
+}
+
 void Renderer::Present() { SDL_RenderPresent(renderer_.get()); }
 
 void Renderer::SavePng(const std::string& path) const {

@@ -21,6 +21,8 @@ public:
 
     /// `brightness` (0..1) dims the whole picture.
     void Draw(const DrawList& list, float brightness);
+    /// Rasterises and uploads what drawing the list would.
+    void Prepare(const DrawList& list);
     void Present();
     /// What was drawn and not yet presented.
     void SavePng(const std::string& path) const;

@@ -191,7 +191,10 @@ void Window::Play(Run& run) {
     }
 }
 
-void Window::Draw() { parts_->DrawIfChanged(); }
+void Window::Prepare() {
+    parts_->next.Build();
+    parts_->renderer->Prepare(parts_->next);
+}
 
 void Window::SaveScreenshot(const std::string& pngPath) {
     parts_->next.Build();

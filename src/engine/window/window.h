@@ -17,8 +17,8 @@ public:
 
     /// Plays in real time until the window is closed, the run asks to quit, or the program is told to end.
     void Play(Run& run);
-    /// Draws the scene as it stands, if it has changed.
-    void Draw();
+    /// The processor's share of drawing the scene: its draw list, and every picture and glyph rasterised and uploaded.
+    void Prepare();
     void SaveScreenshot(const std::string& pngPath);
 
 private:
