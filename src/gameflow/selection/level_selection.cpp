@@ -1,6 +1,7 @@
 #include "foundation/startup/game_setting.h"
 #include "gameflow/progress/brain_level_manager.h"
 #include "gameflow/selection/level_rows.h"
+#include "gameflow/tutorial/tutorial_script.h"
 
 /// The screen that lists the brain levels, or those of one chapter, and opens at the player's row.
 class LevelPanelController : public Component {
@@ -24,7 +25,8 @@ private:
         rows.push_back(std::nullopt);
 
         ScrollView->UpdateData(std::move(rows));
-        ScrollView->SelectCell(currentRow);
+        // The tutorial points at the first level, which has to stay in view.
+        if (!TutorialScript::current || !TutorialScript::current->isGuide()) ScrollView->SelectCell(currentRow);
         LevelCounterText->text = Format("{}/{}", cleared, BrainLevelManager::LevelCount());
     }
 };
