@@ -1,0 +1,94 @@
+#include "playtest/walkthrough.h"
+
+namespace {
+
+void TapInTurn(Player& player, std::initializer_list<const char*> names, float pause = 0.2f) {
+    for (const char* name : names) {
+        player.Tap(name);
+        player.Wait(pause);
+    }
+}
+
+void TapTimes(Player& player, const char* name, int times) {
+    for (int tap = 0; tap < times; ++tap) player.Tap(name);
+}
+
+}  // namespace
+
+WALKTHROUGH(mirror_duel) {
+    player.Tap("Paper");  // would beat the rock he shows
+    player.ExpectWrongMark();
+    Player::Expect(Player::Sees("HisPaper"), "the reflection copies the hand");
+    player.Tap("Kettle");
+    player.ExpectNotCleared();
+    player.Shot("misted");
+    player.Tap("Rock");
+    player.ExpectWrongMark();
+    player.Tap("Scissors");
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(small_to_big) {
+    TapInTurn(player, {"Grandpa", "Boy", "Man", "Baby"});
+    player.ExpectWrongMark();
+    player.ExpectNotCleared();
+    Player::Expect(!Player::Sees("index"), "the badges are gone");
+    TapInTurn(player, {"Baby", "Boy", "Man", "Grandpa"});
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(duck_eggs) {
+    for (int guess = 0; guess < 2; ++guess) {  // the three in the pond, then one more for each egg
+        TapTimes(player, "More", 3);
+        player.Tap("HandIn");
+        player.ExpectWrongMark();
+    }
+    TapInTurn(player, {"LeftEgg", "LeftEgg", "BigEgg", "BigEgg", "RightEgg", "RightEgg"});
+    Player::Expect(Player::Sees("Triplets"), "the big egg has hatched");
+    player.ExpectNotCleared();
+    TapInTurn(player, {"More", "More", "Fewer", "HandIn"});
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(picture_code) {
+    TapTimes(player, "FirstWheel", 2);
+    TapTimes(player, "SecondWheel", 3);
+    TapTimes(player, "ThirdWheel", 1);
+    player.Tap("Unlock");
+    player.ExpectWrongMark();
+    TapTimes(player, "FirstWheel", 6);
+    TapTimes(player, "SecondWheel", 8);
+    TapTimes(player, "ThirdWheel", 1);
+    player.ExpectNotCleared();
+    player.Tap("Unlock");
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(seesaw_cheese) {
+    TapInTurn(player, {"LeftApple", "RightApple"}, 1);
+    player.Tap("Pig");
+    player.ExpectWrongMark();
+    player.ExpectNotCleared();
+    TapInTurn(player, {"MiddleApple", "Pig"}, 1);
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(three_lanterns) {
+    TapInTurn(player, {"West", "Middle", "East", "West"});
+    player.ExpectWrongMark();
+    player.Tap("Firefly");
+    player.ExpectNotCleared();
+    player.Tap("Middle");
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(muddy_pond) {
+    player.Wait(6);
+    player.Tap("Mud");
+    player.ExpectWrongMark();
+    player.ExpectNotCleared(6);
+    Player::Expect(!Player::Sees("Ring"), "stirring starts the wait anew");
+    player.WaitFor("Ring");
+    player.Tap("Ring");
+    player.ExpectCleared();
+}
