@@ -41,9 +41,17 @@ protected:
         WinChase(player);
     }
     void Tap(std::string_view button) { TapWhenReady(player, button); }
-    void TapTwice(std::string_view button) {
-        Tap(button);
-        if (Player::Sees(button)) player.Tap(Player::Find(button));
+    /// Much quicker than the player's taps, from which a shrinking button would slip away.
+    void TapTwice(const char* button) {
+        player.WaitFor(button);
+        player.Wait(1);
+        const Vec2 place = Spot(button).OnScreen();
+        for (int tap = 0; tap < 2; ++tap) {
+            input::ReportFingerDown(0, place);
+            player.Frames(1);
+            input::ReportFingerUp(0);
+            player.Frames(1);
+        }
     }
     void WaitForText(const std::string& text) {
         player.WaitUntil([&] { return Player::Reads(text); }, text);
