@@ -4,8 +4,14 @@
 #include <filesystem>
 #include <fstream>
 
-ScratchFolder::ScratchFolder() : path_(std::filesystem::temp_directory_path() / "wanwanrao-XXXXXX") {
-    if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make a scratch folder");
+ScratchFolder::ScratchFolder() {
+    // In memory if possible, where the many flushes of a throw-away save cost nothing.
+    for (const std::filesystem::path& place :
+         {std::filesystem::path("/dev/shm"), std::filesystem::temp_directory_path()}) {
+        path_ = place / "wanwanrao-XXXXXX";
+        if (mkdtemp(path_.data())) return;
+    }
+    throw std::runtime_error("cannot make a scratch folder");
 }
 
 ScratchFolder::~ScratchFolder() {

@@ -9,6 +9,20 @@ constexpr float kSmallestSize = 12;
 /// From the middle of a line down to its baseline, in ems.
 constexpr float kBaselineDrop = 0.36f;
 
+/// Where wrapping would leave a stub as the last line, the lines are narrowed until they are about even.
+TextLayout WithoutStub(std::string_view text, float width) {
+    constexpr float kStubWidth = 3.5f;
+    TextLayout layout = TextLayout::Of(text, width);
+    const bool wraps = std::ssize(layout.lines) > std::ranges::count(text, '\n') + 1;
+    if (!wraps || layout.lines.back().width > kStubWidth) return layout;
+    for (width -= 1; width >= 1; width -= 1) {
+        TextLayout narrower = TextLayout::Of(text, width);
+        if (narrower.lines.size() > layout.lines.size()) break;
+        layout = std::move(narrower);
+    }
+    return layout;
+}
+
 }  // namespace
 
 Vec2 Label::SizeOf(const Fitted& fitted) const {
@@ -21,7 +35,7 @@ const Label::Fitted& Label::Fit() const {
     if (fitted_.text == text && fitted_.room == room && fitted_.wantedSize == fontSize) return fitted_;
     fitted_ = {text, room, fontSize, fontSize, {}};
     for (;; fitted_.size -= 1) {
-        fitted_.layout = TextLayout::Of(text, wrap ? room.x / fitted_.size : 0);
+        fitted_.layout = WithoutStub(text, wrap ? room.x / fitted_.size : 0);
         const Vec2 taken = SizeOf(fitted_) - 0.5f;
         const bool fits = (room.x <= 0 || taken.x <= room.x) && (room.y <= 0 || taken.y <= room.y);
         if (fits || !shrinkToFit || fitted_.size <= kSmallestSize) return fitted_;
