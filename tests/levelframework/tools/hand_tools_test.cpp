@@ -142,7 +142,10 @@ TEST_F(HandTools, AStopwatchNeverRunsTwiceAtOnce) {
 
 TEST_F(HandTools, ChecksOfDistanceAndOfHolds) {
     const std::string distance = "NEKToolScripts.DistanceCheck: {rectTrans: ., targetRectTrans: Goal, ";
-    const std::pair<std::string, bool> cases[] = {
+    const struct {
+        std::string check;
+        bool passes;
+    } cases[] = {
         {distance + "minRedius: 3.1, maxRedius: 3.2}", true},
         {distance + "minRedius: 3.2, maxRedius: 9}", false},
         {distance + "checkX: true, maxDistanceX: 3.1, checkY: true, maxDistanceY: 0.5}", true},
