@@ -1,6 +1,7 @@
 #include "engine/window/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <thread>
 
@@ -28,11 +29,17 @@ constexpr std::pair<SDL_Scancode, ControlKey> kKeys[] = {
     {SDL_SCANCODE_F1, ControlKey::ToggleHelp},
 };
 
+constexpr double kLongestStartUp = 1;
+constexpr int kStartUpFramesPerSecond = 1000;
+
 constexpr const char* kNoDisplay = "there is no display: start the game from a desktop session, or under xvfb-run";
 
 /// SDL, for as long as this lives.
 struct Library {
     Library() {
+        // Rasters are large and short-lived: they should go back to the system, not stay in the workers' heaps.
+        constexpr int kLargeBlock = 256 * 1024;
+        mallopt(M_MMAP_THRESHOLD, kLargeBlock);
         font::Require();
         if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(kNoDisplay);
     }
@@ -64,6 +71,8 @@ struct Window::Parts {
     DrawList shown, next;
     float shownBrightness = 1;
     bool needsRedraw = true;
+    /// Until there is something to see, frames only carry the loading forward: none is drawn or keeps the beat.
+    bool startingUp = true;
     Uint32 lastGyroscopeTime = 0;
 
     void Create(const std::string& title, Vec2 size, Uint32 flags) {
@@ -75,6 +84,9 @@ struct Window::Parts {
 
     void DrawIfChanged() {
         next.Build();
+        const auto isPlain = [](const Quad& quad) { return quad.kind == Quad::Kind::Plain; };
+        startingUp = startingUp && clocks::RealTime() < kLongestStartUp && std::ranges::all_of(next.quads, isPlain);
+        if (startingUp) return;
         const float brightness = Handset::Current().brightness;
         if (!std::exchange(needsRedraw, false) && next == shown && brightness == shownBrightness) return;
         std::swap(next, shown);
@@ -184,8 +196,7 @@ void Window::Play(Run& run) {
         const Clock::time_point now = Clock::now();
         run.Frame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
         parts_->DrawIfChanged();
-        // Until there is something to see, frames only carry the start-up forward, and need not keep the beat.
-        const int rate = parts_->shown.quads.empty() && clocks::RealTime() < 1 ? 1000 : run.framesPerSecond;
+        const int rate = parts_->startingUp ? kStartUpFramesPerSecond : run.framesPerSecond;
         due = std::max(due + std::chrono::nanoseconds(std::chrono::seconds(1)) / rate, now);
         std::this_thread::sleep_until(due);
     }
