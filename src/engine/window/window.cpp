@@ -1,7 +1,9 @@
 #include "engine/window/window.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -33,6 +35,25 @@ constexpr double kLongestStartUp = 1;
 constexpr int kStartUpFramesPerSecond = 1000;
 
 constexpr const char* kNoDisplay = "there is no display: start the game from a desktop session, or under xvfb-run";
+
+/// Swallows what is printed while it lives: the system's display and sound libraries complain at length about each
+/// device that they try in vain.
+class Hush {
+public:
+    Hush() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    Hush(const Hush&) = delete;
+    ~Hush() {
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+
+private:
+    int saved_ = dup(STDERR_FILENO);
+};
 
 /// SDL, for as long as this lives.
 struct Library {
@@ -168,6 +189,7 @@ Window Window::Open(const std::string& title) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const Hush hush;
     auto parts = std::make_unique<Parts>();
     // Without a display SDL falls back on drivers that show nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
