@@ -6,8 +6,8 @@
 #include "player/player.h"
 #include "playtest/case_check.h"
 #include "playtest/commands.h"
-#include "playtest/text_check.h"
 #include "playtest/table_check.h"
+#include "playtest/text_check.h"
 
 namespace {
 

@@ -52,7 +52,8 @@ void CheckLevels(Faults& faults) {
         const Ref<LevelInfoBase> level = record.As<LevelInfoBase>();
         if (!level) continue;
         if (const auto places = std::ranges::count(listed, level); places != 1) {
-            faults.push_back(Format("{}: has {} places in the order, the chapters and the cases", level->Name(), places));
+            faults.push_back(
+                Format("{}: has {} places in the order, the chapters and the cases", level->Name(), places));
         }
         const Ref<BrainLevelInfo> brain = level.As<BrainLevelInfo>();
         if (brain && (brain->LevelDescription.empty() || brain->LevelTip.empty() || brain->LevelConclusion.empty())) {
