@@ -119,6 +119,7 @@ WALKTHROUGH(wary_mosquito) {
     player.Tap("Mosquito");
     player.ExpectWrongMark();
     player.Wait(0.5f);
+    player.Shot("missed");
 
     player.Hold(bait, 4);
     player.Wait(0.5f);
