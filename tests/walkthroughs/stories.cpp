@@ -1,0 +1,148 @@
+#include "playtest/walkthrough.h"
+
+namespace {
+
+void TapAndWait(LevelPlayer& player, const char* name, int times, float seconds) {
+    for (int tap = 0; tap < times; ++tap) {
+        player.Tap(name);
+        player.Wait(seconds);
+    }
+}
+
+void ExpectLost(LevelPlayer& player) {
+    player.ExpectWrongMark(6);
+    player.ExpectRestarted();
+    player.Wait(1);
+}
+
+}  // namespace
+
+WALKTHROUGH(four_fry) {
+    player.Tap({0, 230});
+    player.ExpectWrongMark();
+    player.Tap("WeedRing");
+    player.Tap("JarRing");
+    TapAndWait(player, "BlueFish", 3, 1.1f);
+    TapAndWait(player, "MotherFish", 3, 0.1f);
+    Player::Expect(!Player::Sees("Brood"), "presses under a rising bubble do not count");
+    player.Wait(1);
+    TapAndWait(player, "MotherFish", 2, 1.1f);
+    player.Tap("UpperRing");
+    player.Tap("MotherFish");
+    player.Tap("UpperRing");
+    player.ExpectNotCleared();
+    player.Tap("LowerRing");
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(growing_lamb) {
+    const auto feed = [&](const char* grass) {
+        player.Drag(grass, "Trough");
+        player.Wait(0.6f);
+    };
+    for (const char* grass : {"Thatch", "LeftGrass", "MiddleGrass", "RightGrass"}) feed(grass);
+    Player::Expect(Player::Sees("Cramped") && Player::Sees("Thatch"), "the roof stops the lamb growing");
+    player.Shot("cramped");
+    ExpectLost(player);
+    for (const char* grass : {"RightGrass", "LeftGrass", "Thatch"}) feed(grass);
+    player.ExpectNotCleared();
+    feed("MiddleGrass");
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(card_cheats) {
+    player.Tap("MiddleCard");
+    player.Wait(0.3f);
+    player.Shot("liar");
+    player.ExpectWrongMark();
+    player.Hold("LeftCheat", 0.5f);
+    player.Hold("RightCheat", 0.5f);
+    player.Tap("MiddleCard");
+    player.ExpectWrongMark();
+    player.Pin("LeftCheat");
+    player.Pin("RightCheat");
+    player.Wait(0.5f);
+    player.Key(ControlKey::LiftPinned);
+    player.Wait(1.5f);
+    player.Tap("LeftCard");
+    player.ExpectWrongMark();
+    player.Tap("MiddleCard");
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(look_a_saucer) {
+    const Spot wayOut(-130, -40);
+    player.Tap(wayOut);
+    player.Wait(1.2f);
+    player.Drag("Caller", Spot("Caller").Offset(-300, 0));
+    player.ExpectWrongMark();
+    player.Wait(1);
+    const auto x = [](const char* name) { return Spot(name).OnScreen().x; };
+    Player::Expect(std::abs(x("Blocker") - x("Caller")) < 12, "the rogue keeps step");
+    player.Shot("blocked");
+    player.Tap({130, -40});
+    player.ExpectNotCleared(3);
+    player.WaitUntil([&] { return std::abs(x("Saucer") - screen::Center().x) < 20; }, "the saucer to fly by");
+    player.Tap("Saucer");
+    player.Wait(0.7f);
+    player.Shot("call");
+    player.ExpectNotCleared(3);
+    player.Tap(wayOut);
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(ceiling_hen) {
+    TapAndWait(player, "HopRight", 3, 0.7f);
+    ExpectLost(player);
+    player.Tap("HopRight");
+    player.Key(ControlKey::UpsideDown);
+    player.Wait(1.5f);
+    TapAndWait(player, "HopLeft", 2, 0.7f);
+    Player::Expect(Player::Find("Hen")->LocalPosition().x < -250, "one press turns the hen and the next takes it back");
+    player.Shot("ceiling");
+    TapAndWait(player, "HopRight", 4, 1);
+    player.ExpectNotCleared();
+    player.Key(ControlKey::Upright);
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(rotten_bridge) {
+    player.Drag("Passenger", "Landing");
+    player.Wait(1);
+    player.Tap("Passenger");
+    player.Wait(2);
+    Player::Expect(Player::Sees("Car/Passenger"), "without a hold the boy stays in the car");
+    player.Tap("Drive");
+    player.Wait(2.3f);
+    player.Shot("fall");
+    ExpectLost(player);
+    player.Press("Passenger");
+    player.Wait(1.2f);
+    player.MoveTo("Landing");
+    player.Release();
+    player.WaitFor("Skater");
+    player.Shot("far_bank");
+    player.HoldKey(ControlKey::TiltRight, 0.8f);
+    player.ExpectNotCleared(4);
+    player.Drag("Box", Spot("Box").Offset(0, 260));
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(spring_to_cloud) {
+    constexpr float kWeak = 0.6f, kMiddling = 1.5f, kStrong = 2.1f;
+    const auto lowerStage = [&] {
+        player.Drag("Stage", Spot("Stage").Offset(0, -150), 0.8f);
+        player.Wait(0.3f);
+    };
+    player.Hold("Charge", kMiddling);
+    ExpectLost(player);
+    for (const float seconds : {kWeak, kStrong}) {
+        lowerStage();
+        player.Hold("Charge", seconds);
+        ExpectLost(player);
+    }
+    lowerStage();
+    player.Shot("lowered");
+    player.Hold("Charge", kMiddling);
+    player.ExpectCleared();
+}
