@@ -1,0 +1,121 @@
+// Levels that are won by acting at the right moment.
+
+#include "playtest/walkthrough.h"
+
+namespace {
+
+void ExpectLost(LevelPlayer& player, float patience = 4) {
+    player.ExpectWrongMark(patience);
+    player.Shot("lost");
+    player.ExpectRestarted();
+    player.Wait(0.5f);
+}
+
+/// Jumps over the rival, from whichever side, and rests for `seconds` after each.
+void JumpOver(LevelPlayer& player, int times, float seconds) {
+    for (int jump = 0; jump < times; ++jump) {
+        player.Tap(player.Find("Blue")->LocalPosition().x < 0 ? "JumpRight" : "JumpLeft");
+        player.Wait(seconds);
+    }
+}
+
+}  // namespace
+
+WALKTHROUGH(dizzy_rival) {
+    constexpr float kQuick = 0.55f, kSlow = 1.2f;
+    player.ExpectNotCleared();
+    JumpOver(player, 6, kSlow);
+    player.Tap("Peck");
+    ExpectLost(player);
+
+    player.Wait(kSlow);
+    JumpOver(player, 5, kQuick);  // the first comes after a rest
+    player.Tap("JumpRight");      // it is there already
+    player.Wait(kSlow);
+    player.Expect(!player.Sees("DizzyEye"), "four quick jumps leave the rival steady");
+    JumpOver(player, 2, kQuick);
+    player.Expect(player.Sees("DizzyEye"), "the fifth makes it dizzy, even after a rest");
+    player.Shot("dizzy");
+    player.Tap("Peck");
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(monkey_rescue) {
+    player.Key(ControlKey::Shake);
+    player.ExpectNotCleared(6);
+    player.Tap("BeginRescue");
+    for (int push = 0; push < 5; ++push) player.Tap("Push");
+    player.WaitFor("Flailing");
+    player.Key(ControlKey::Shake);  // too late
+    ExpectLost(player);
+
+    player.Tap("BeginRescue");
+    player.Tap("Monkey");
+    ExpectLost(player, 2);
+
+    player.Tap("BeginRescue");
+    player.Wait(3.5f);
+    player.Key(ControlKey::Shake);
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(spinning_knife) {
+    player.ExpectNotCleared();
+    for (int cut = 0; cut < 2; ++cut) {
+        player.Tap("Blade");
+        player.ExpectWrongMark();
+        player.Wait(1.3f);
+    }
+    player.Tap("Board");
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(balloon_race) {
+    player.ExpectNotCleared(7);
+    player.Tap("PickRed");
+    player.Hold("BlueBalloon", 0.6f);  // red and yellow still tie
+    ExpectLost(player, 7);
+
+    player.Tap("PickRed");
+    player.Hold("RedBalloon", 0.6f);
+    player.Hold("BlueBalloon", 0.6f);
+    ExpectLost(player, 7);
+
+    player.Tap("PickYellow");
+    player.Hold("RedBalloon", 0.6f);
+    player.Hold("BlueBalloon", 1);
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(filling_cup) {
+    const auto pourUntil = [&](std::string_view look) {
+        player.Tap("OpenTap");
+        player.WaitFor(look);
+        player.Wait(0.3f);
+        player.Shot("pouring");
+        player.Tap("CloseTap");
+    };
+    player.Tap("CloseTap");
+    player.ExpectNotCleared();
+    pourUntil("LowWater");
+    ExpectLost(player);
+    pourUntil("FullWater");
+    ExpectLost(player);
+    pourUntil("HalfWater");
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(falling_apple) {
+    player.Drag("Crate", Spot("Crate").Offset(-300, 0));
+    player.ExpectWrongMark();
+    ExpectLost(player, 8);
+
+    player.WaitUntil([&] { return player.Find("Apple")->LocalPosition().y < 0; }, "the apple to fall half way");
+    player.Hold("Apple", 4);
+    player.ExpectNotCleared(1);
+    ExpectLost(player, 1);
+
+    player.WaitUntil([&] { return player.Find("Apple")->LocalPosition().y < 150; }, "the apple to fall");
+    player.Drag("Apple", Spot("Crate").Offset(0, 330));
+    player.ExpectCleared();
+}
