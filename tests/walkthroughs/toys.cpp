@@ -1,0 +1,85 @@
+// Levels built around one toy that tilts, chases or jumps.
+
+#include "playtest/walkthrough.h"
+
+WALKTHROUGH(stranded_boat) {
+    player.Drag("Boat", Spot("Boat").Offset(0, 200));
+    player.ExpectWrongMark();
+    player.Drag("Bottles", "Boat");
+    player.ExpectWrongMark();
+    player.HoldKey(ControlKey::TurnRight, 0.2f);  // across zero, and far too little to pour
+    player.ExpectNotCleared(6);
+    player.HoldKey(ControlKey::TurnRight, 1.2f);
+    player.Wait(1);
+    player.Shot("pouring");
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(stiff_compass) {
+    player.ExpectNotCleared();
+    player.Drag("Needle", "South");
+    player.ExpectWrongMark();
+    player.Tap("StopNeedle");
+    player.HoldKey(ControlKey::TiltLeft, 0.38f);  // too late: it has been stopped
+    player.ExpectWrongMark();
+    player.Key(ControlKey::Rest);
+    player.ExpectRestarted();
+    player.Wait(1);
+    player.HoldKey(ControlKey::TiltLeft, 0.38f);
+    player.ExpectNotCleared();
+    player.Tap("StopNeedle");
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(pool_shark) {
+    player.Drag("Stone", "Pool");
+    player.ExpectWrongMark();
+    player.Drag("Fish", "Pool");
+    player.ExpectWrongMark();
+    player.ExpectNotCleared(8);
+    player.Expect(!player.Sees("LostShield"), "the swimmer sprints clear while he is fresh");
+    player.ExpectWrongMark(20);
+    player.ExpectRestarted();
+    player.Wait(1);
+    player.Drag("Bone", "Pool");
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(first_serve) {
+    player.Drag("Bat", Spot("Ball").Offset(0, -300));
+    player.ExpectWrongMark();
+    player.Tap("Serve");
+    player.Drag("Ball", "Bat");  // too late: it is on its way
+    player.ExpectWrongMark();
+    player.ExpectRestarted();
+    player.Wait(1);
+    player.Drag("Ball", "Bat");
+    player.ExpectNotCleared();
+    player.Tap("Serve");
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(frog_high_jump) {
+    player.ExpectNotCleared();
+    player.Hold("Leap", 2.5f);
+    player.ExpectWrongMark();
+    player.Drag("RainCloud", "Bamboo");
+    player.Wait(2);
+    player.Hold("Leap", 0.4f);
+    player.ExpectWrongMark();
+    player.Hold("Leap", 2);
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(turtle_and_rabbit) {
+    player.ExpectNotCleared();
+    player.Drag("Carrot", "RabbitLane");
+    player.Tap("Go");
+    player.WaitFor("Munching");
+    player.ExpectWrongMark(6);
+    player.ExpectRestarted();
+    player.Wait(1);
+    player.Drag("Tree", "RabbitLane");
+    player.Tap("Go");
+    player.ExpectCleared();
+}
