@@ -121,10 +121,11 @@ WALKTHROUGH(rotten_bridge) {
     player.MoveTo("Landing");
     player.Release();
     player.WaitFor("Skater");
+    player.Wait(0.5f);
     player.Shot("far_bank");
     player.HoldKey(ControlKey::TiltRight, 0.8f);
     player.ExpectNotCleared(4);
-    player.Drag("Box", Spot("Box").Offset(0, 260));
+    player.Drag("Box", Spot("Box").Offset(0, -170));
     player.ExpectCleared();
 }
 
