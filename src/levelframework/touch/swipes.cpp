@@ -2,42 +2,9 @@
 
 #include "engine/engine.h"
 #include "levelframework/nodes/node_controller.h"
-#include "levelframework/touch/swipe_judge.h"
+#include "levelframework/touch/swipe_trigger.h"
 
 namespace {
-
-/// Fires a node when the way between two kinds of pointer event is a swipe.
-class SwipeTrigger : public SwipeJudge {
-public:
-    Ref<NodeController_Ex> nc;
-    bool isDebug = false;
-
-protected:
-    void JudgeBetween(Pointer begin, Pointer end) {
-        OnPointer(begin, [this](const PointerEvent& event) {
-            if (std::exchange(isFirst, false)) enterPos = event.position;
-            if (isDebug) logs::Debug("enter position: ({}, {})", enterPos.x, enterPos.y);
-        });
-        OnPointer(end, [this](const PointerEvent& event) {
-            exitPos = event.position;
-            isFirst = true;
-            if (isDebug) LogStroke();
-            if (nc && IsSwipe(enterPos, exitPos)) nc->CheckCompletion();
-        });
-    }
-
-private:
-    void LogStroke() const {
-        logs::Debug("exit position: ({}, {})", exitPos.x, exitPos.y);
-        logs::Debug("YLimit: {}", std::abs(enterPos.y - exitPos.y));
-        logs::Debug("XLimit: {}", std::abs(enterPos.x - exitPos.x));
-        logs::Debug("Distance: {}", Distance(enterPos, exitPos));
-    }
-
-    Vec2 enterPos, exitPos;
-    bool isFirst = true;
-};
-COMPONENT_BASE(SwipeTrigger, FIELDS(isDebug), OPTIONAL_FIELDS(nc));
 
 /// A swipe across its object, from where the finger comes in to where it leaves.
 class SlideJudge : public SwipeTrigger {

@@ -3,7 +3,7 @@
 #include "gameflow/progress/brain_level_manager.h"
 #include "levelframework/actions/instant_action.h"
 #include "levelframework/nodes/node_controller.h"
-#include "levelframework/touch/swipe_judge.h"
+#include "levelframework/touch/swipe_trigger.h"
 
 namespace {
 
@@ -170,39 +170,16 @@ private:
 COMPONENT(g223_throw, FIELDS(AngleMinMax, distance, moveDistance, time, speed, startNc, EndNc));
 
 /// Fires its node for a swipe that begins on this object and ends within a part of the screen.
-class g226_slide : public SwipeJudge {
+class g226_slide : public SwipeTrigger {
 public:
     /// Least and most, in screen pixels.
     Vec2 XPosLimit, YPosLiMit;
-    Ref<NodeController_Ex> nc;
-    bool isDebug = false;
 
 private:
-    void OnCreate() override {
-        OnPointer(Pointer::Down, [this](const PointerEvent& event) {
-            if (std::exchange(isFirst, false)) enterPos = event.position;
-            if (isDebug) logs::Debug("enter position: ({}, {})", enterPos.x, enterPos.y);
-        });
-        OnPointer(Pointer::Up, [this](const PointerEvent& event) {
-            exitPos = event.position;
-            isFirst = true;
-            if (isDebug) LogStroke();
-            const bool endsInPlace = IsWithin(exitPos.x, XPosLimit) && IsWithin(exitPos.y, YPosLiMit);
-            if (nc && endsInPlace && IsSwipe(enterPos, exitPos)) nc->CheckCompletion();
-        });
-    }
-
-    void LogStroke() const {
-        logs::Debug("exit position: ({}, {})", exitPos.x, exitPos.y);
-        logs::Debug("YLimit: {}", std::abs(enterPos.y - exitPos.y));
-        logs::Debug("XLimit: {}", std::abs(enterPos.x - exitPos.x));
-        logs::Debug("Distance: {}", Distance(enterPos, exitPos));
-    }
-
-    Vec2 enterPos, exitPos;
-    bool isFirst = true;
+    void OnCreate() override { JudgeBetween(Pointer::Down, Pointer::Up); }
+    bool MayEndAt(Vec2 point) const override { return IsWithin(point.x, XPosLimit) && IsWithin(point.y, YPosLiMit); }
 };
-COMPONENT(g226_slide, FIELDS(XPosLimit, YPosLiMit, isDebug), OPTIONAL_FIELDS(nc));
+COMPONENT(g226_slide, FIELDS(XPosLimit, YPosLiMit));
 
 /// Points the x axis of each item at the target.
 class g25_xian : public InstantAction {
