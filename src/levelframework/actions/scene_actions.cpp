@@ -2,6 +2,7 @@
 #include "foundation/streaming/scene_management.h"
 #include "host/links/links.h"
 #include "levelframework/actions/instant_action.h"
+#include "levelframework/nodes/node_attribute.h"
 
 /// Enters a scene by its name, and finishes when that is on the screen or the entry was refused.
 class EnterSceneAction : public NodeCompleteAction {
@@ -38,6 +39,8 @@ COMPONENT(SetSceneLockAction, FIELDS(isLock));
 /// Does nothing but wait out its delay.
 class HangupSceneSwitchAction : public NodeCompleteAction_Ex {
 public:
+    static constexpr NodeAttribute_Ex kTag{NodeAttribute_Ex::NodeType::Action, "Wait"};
+
     /// Has no effect.
     bool Enter = false;
 

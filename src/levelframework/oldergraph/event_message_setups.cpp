@@ -1,10 +1,13 @@
 #include "foundation/entities/entity_holder.h"
 #include "foundation/events/event_message.h"
+#include "levelframework/nodes/node_attribute.h"
 #include "levelframework/oldergraph/older_node.h"
 
 /// Fires its older node on a bus message, after the publisher's call has returned.
 class EventMessageSetup : public NodeSetup {
 public:
+    static constexpr NodeAttribute kTag{NodeAttribute::NodeType::Setup, "On a message"};
+
     EventMessage::EventType targetType = EventMessage::EventType::AssetsLoaded;
     /// The one that last fired the node.
     EventMessage lastEvent;

@@ -15,6 +15,15 @@ protected:
         Choose("BrainButton");
     }
 
+    void StartWithTwelveCases() {
+        for (int number = 1; number <= 12; ++number) {
+            files.Write(Format("cases/blank_{:02}/level.yaml", number),
+                        "title: 案\nquestions: [问]\nanswers: [答]\ntips: [看]\nobjects: []");
+        }
+        files.Write("managers/detective.yaml", "type: DetectiveLevelManager\ninfoList: [\"case/blank_*\"]");
+        StartAsReturningPlayer(10);
+    }
+
     /// The cells whose middles lie inside the list, by their numbers.
     static std::map<int, Ref<SceneObject>> CellsInView() {
         std::map<int, Ref<SceneObject>> cells;
@@ -65,12 +74,7 @@ TEST_F(SelectionTest, AListOfTenRowsOpensAtItsTop) {
 }
 
 TEST_F(SelectionTest, LockedVideoCasesWearABadgeAndAnOpenCaseIsEntered) {
-    for (int number = 1; number <= 12; ++number) {
-        files.Write(Format("cases/blank_{:02}/level.yaml", number),
-                    "title: 案\nquestions: [问]\nanswers: [答]\ntips: [看]\nobjects: []");
-    }
-    files.Write("managers/detective.yaml", "type: DetectiveLevelManager\ninfoList: [\"case/blank_*\"]");
-    StartAsReturningPlayer(10);
+    StartWithTwelveCases();
     DetectiveLevelManager::Levels()[5]->Unlock();
     Choose("DetectiveButton");
     List<std::string> badged;
@@ -79,6 +83,23 @@ TEST_F(SelectionTest, LockedVideoCasesWearABadgeAndAnOpenCaseIsEntered) {
     Choose("Case6");
     EXPECT_TRUE(DetectiveLevelManager::IsLevelPlaced());
     EXPECT_EQ(DetectiveLevelManager::CurrentLevelIndex(), 6);
+}
+
+TEST_F(SelectionTest, ATapOnALockedVideoCaseOffersTheVideoThatOpensIt) {
+    StartWithTwelveCases();
+    const Ref<DetectiveLevelInfo> sixth = DetectiveLevelManager::Levels()[5];
+    Choose("DetectiveButton");
+    Choose("Case6");
+    Choose("MessageCancel");
+    EXPECT_FALSE(sixth->IsUnlocked());
+
+    Choose("Case6");
+    player.Wait(0.5f);
+    player.Tap("MessageConfirm");
+    player.WaitFor("AdCover");
+    EXPECT_FALSE(sixth->IsUnlocked());
+    player.WaitUntil([sixth] { return sixth->IsPlaced(); }, "the sixth case");
+    EXPECT_TRUE(sixth->IsUnlocked());
 }
 
 TEST_F(SelectionTest, AnOpenChapterListsItsTenLevelsAndAClosedOneRefuses) {

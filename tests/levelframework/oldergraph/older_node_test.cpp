@@ -33,6 +33,19 @@ TEST_F(OlderNodeTest, ASetupMatchesByNameAndItsCheckJudgesTheMessage) {
     EXPECT_TRUE(lights("button_Shop", true));
 }
 
+TEST_F(OlderNodeTest, ASetupByTypeHearsAnySenderButNoOtherType) {
+    Place(R"(
+- {name: Lamp, active: false}
+- with: [MonoInitiator, NodeController, EventMessageSetupByActionType: {targetType: GetKey}, ActivationAction: {ActivateGos: [Lamp]}]
+)");
+    player.Frames(2);
+    for (const auto type : {EventMessage::EventType::PointerClick, EventMessage::EventType::GetKey}) {
+        broker::Publish(EventMessage{.type = type});
+        player.Frames(4);
+        EXPECT_EQ(Get("Lamp")->IsActive(), type == EventMessage::EventType::GetKey);
+    }
+}
+
 TEST_F(OlderNodeTest, AWaitingActionEndsWithEitherBranchOfItsOwnNodeOnly) {
     Place(R"(
 - {name: Lamp, active: false}

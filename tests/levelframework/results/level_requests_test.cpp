@@ -1,15 +1,18 @@
+#include "foundation/startup/game_setting.h"
+#include "foundation/streaming/scene_management.h"
 #include "gameflow/progress/stats_manager.h"
+#include "levelframework/nodes/node_controller.h"
 #include "support/progress_test.h"
 
 namespace {
 
 class LevelRequests : public ProgressTest {
 protected:
-    /// Enters a level and lays a touch area with these components over the whole screen.
-    void PlayWith(const std::string& components) {
+    /// Enters a level and lays a touch area with these components over the whole screen, beside `others`.
+    void PlayWith(const std::string& components, const std::string& others = "") {
         Play(Level(1));
         const std::string yaml = "objects: [{name: Area, size: [720, 1280], image: {color: clear}, with: [" +
-                                 components + "]}, {name: Marker}]";
+                                 components + "]}, {name: Marker}, " + others + "]";
         const Ref<Canvas> canvas = SceneObject::Create("Overlay")->AddComponent<Canvas>();
         canvas->sortingOrder = 1000;
         Instantiate(Template::Build(ContentNode::Parse(yaml, "test/level.yaml"), "Test"), canvas->Object());
@@ -32,6 +35,33 @@ TEST_F(LevelRequests, ANodeBuysTheTip) {
     player.Tap("Area");
     EXPECT_EQ(Heard(EventMessage::EventType::ShowLevelTip).Count(), 1);
     EXPECT_EQ(StatsManager::KeyCount(), keys - 1);
+}
+
+TEST_F(LevelRequests, ANodeOpensTheRatingPanelAndHearsOfItsClosing) {
+    PlayWith(
+        "NodeController_Ex: {NodeHasClickEvent: true}, ShowEvaluatePanelAction: {OnClose: Marker.SetActive(false)},"
+        "SceneEventAction: {sceneEvent: Area.SetActive(false)}");
+    player.Tap("Area");
+    player.Wait(0.5f);
+    EXPECT_TRUE(player.Sees("GoRate"));
+    EXPECT_TRUE(player.Sees("Marker"));
+    player.Tap("CloseButton");
+    EXPECT_FALSE(player.Sees("Marker"));
+}
+
+TEST_F(LevelRequests, ANodeLocksTheSceneAndAnotherUnlocksItAndWaitsForTheNextOne) {
+    PlayWith("NodeController_Ex: {NodeHasClickEvent: true}, SetSceneLockAction: {isLock: true}", R"(
+{name: Unlock, with: [NodeController_Ex: {CompleteChildNodes: [Leave]}, SetSceneLockAction: {isLock: false}]},
+{name: Leave, with: [NodeController_Ex: {CompleteChildNodes: [Arrived]}, EnterSceneAction: {targetName: scenes/brain_selection}]},
+{name: Arrived, with: [NodeController_Ex, SceneEventAction: {sceneEvent: Marker.SetActive(false)}]})");
+    player.Tap("Area");
+    SceneManagementSystem::EnterScene(GameSetting::Main->HomeScene);
+    player.Wait(0.5f);
+    ASSERT_TRUE(Level(1)->IsPlaced());
+
+    player.Find("Unlock")->Require<NodeController_Ex>()->CheckCompletion();
+    player.WaitUntil([this] { return !player.Sees("Marker"); }, "the node after the entry");
+    EXPECT_TRUE(player.Sees("LevelList"));
 }
 
 }  // namespace
