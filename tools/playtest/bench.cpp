@@ -16,10 +16,17 @@ namespace {
 
 constexpr int kSamples = 300;
 
+/// The processor time of this thread so far, which other programs on the machine do not add to.
+double WorkedMilliseconds() {
+    timespec worked{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &worked);
+    return static_cast<double>(worked.tv_sec) * 1e3 + static_cast<double>(worked.tv_nsec) / 1e6;
+}
+
 double Milliseconds(const Action& work) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = WorkedMilliseconds();
     work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return WorkedMilliseconds() - start;
 }
 
 void Print(double milliseconds, std::string_view what) { std::cout << Format("{:8.3f} ms  {}\n", milliseconds, what); }
@@ -113,12 +120,12 @@ private:
     void AfterFrame() override {
         Solver::AfterFrame();
         list_.Build();
-        const auto now = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::milli>(now - std::exchange(last_, now)).count());
+        const double now = WorkedMilliseconds();
+        times.push_back(now - std::exchange(last_, now));
     }
 
     DrawList list_;
-    std::chrono::steady_clock::time_point last_;
+    double last_ = 0;
 };
 
 void BenchLevels() {
@@ -133,7 +140,7 @@ void BenchLevels() {
         levels.emplace_back(solver.times[solver.times.Count() * 99 / 100], name);
     }
     std::ranges::sort(levels, std::greater());
-    for (int i = 0; i < std::min(levels.Count(), 3); ++i) {
+    for (int i = 0; i < std::min(levels.Count(), 5); ++i) {
         Print(levels[i].first, Format("the 99th percentile of a frame in {}, no. {} of {} by cost", levels[i].second,
                                       i + 1, levels.size()));
     }

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
+
 #include "engine/core/logs.h"
 #include "engine/drawing/font.h"
 #include "engine/scene/camera.h"
@@ -19,14 +21,15 @@ struct Uploaded {
 
 namespace {
 
-constexpr int kPageSize = 1024;
-constexpr int kMaxPages = 6;
-constexpr int kLargestGlyph = 400;
+constexpr int kPageSize = 512;
+constexpr int kMaxPages = 16;
+constexpr int kLargestGlyph = 280;
 constexpr float kLargestRaster = 3000;
 constexpr std::size_t kMaxRastersOfAPicture = 4;
+constexpr auto kUploadBudget = std::chrono::milliseconds(1);
 constexpr Color kLetterbox = palette::kInk;
 
-const Renderer* active = nullptr;
+Renderer* active = nullptr;
 
 bool IsUsable(const std::shared_ptr<Uploaded>& uploaded) { return uploaded && !uploaded->renderer.expired(); }
 
@@ -50,7 +53,17 @@ Renderer::Renderer(SDL_Window* window) {
 
 Renderer::~Renderer() { active = nullptr; }
 
-const Renderer* Renderer::Active() { return active; }
+Renderer* Renderer::Active() { return active; }
+
+void Renderer::UploadExpected() {
+    const auto deadline = std::chrono::steady_clock::now() + kUploadBudget;
+    for (; !expected_.empty() && std::chrono::steady_clock::now() < deadline; expected_.pop_front()) {
+        const auto picture = expected_.front().lock();
+        if (!picture || !picture->ahead_) continue;
+        if (!picture->ahead_->job.IsDone()) return;
+        Guarded([&] { TextureFor(*picture, 1); });
+    }
+}
 
 Vec2 Renderer::OutputSize() const {
     int width = 0, height = 0;
@@ -90,20 +103,33 @@ void Renderer::Upload(const Uploaded& target, const Texture& pixels, int x, int 
     SDL_UpdateTexture(target.texture, &area, pixels.Rows(), pixels.Width() * static_cast<int>(sizeof(Pixel)));
 }
 
-std::shared_ptr<Uploaded> Renderer::TextureFor(const Picture& picture, float enlargement) const {
+std::shared_ptr<Uploaded> Renderer::TextureFor(const Picture& picture, float enlargement) {
     const float scale = RasterScale(picture, enlargement);
     auto& rasters = picture.uploaded_;
-    if (const auto found = rasters.find(scale); found != rasters.end() && IsUsable(found->second)) return found->second;
-    if (rasters.size() >= kMaxRastersOfAPicture) rasters.clear();
+    std::erase_if(rasters, [](const auto& raster) { return !IsUsable(raster.second); });
+    if (rasters.contains(scale)) return rasters[scale];
 
-    std::shared_ptr<Texture> pixels;
-    if (picture.ahead_ && picture.ahead_->scale == scale) {
-        picture.ahead_->job.Wait();
-        pixels = std::exchange(picture.ahead_, std::nullopt)->pixels;
-    } else {
-        pixels = std::make_shared<Texture>(picture.Rasterise(scale));
+    const auto keep = [&](float rasterScale, const Texture& pixels) {
+        if (rasters.size() >= kMaxRastersOfAPicture) rasters.clear();
+        return rasters[rasterScale] = TextureFor(pixels);
+    };
+    if (picture.ahead_ && (rasters.empty() || picture.ahead_->job.IsDone())) {
+        const Picture::Ahead ahead = *std::exchange(picture.ahead_, std::nullopt);
+        ahead.job.Wait();
+        const auto uploaded = keep(ahead.scale, *ahead.pixels);
+        if (ahead.scale == scale) return uploaded;
     }
-    return rasters[scale] = TextureFor(*pixels);
+    if (rasters.empty() || !mayStandIn) return keep(scale, picture.Rasterise(scale));
+
+    if (!picture.ahead_) {
+        // The worker gets a picture of its own, since this one may be freed meanwhile.
+        const auto pixels = std::make_shared<Texture>();
+        const auto own = std::make_shared<Picture>(picture.key_, *picture.svg_);
+        picture.ahead_ = {scale, Job::Start([pixels, own, scale] { *pixels = own->Rasterise(scale); }), pixels};
+    }
+    usedStandIn_ = true;
+    const auto finer = rasters.lower_bound(scale);
+    return finer != rasters.end() ? finer->second : rasters.rbegin()->second;
 }
 
 std::shared_ptr<Uploaded> Renderer::TextureFor(const Texture& texture) const {
@@ -120,7 +146,7 @@ const Renderer::Patch& Renderer::GlyphFor(const Quad& quad) {
     const int size = std::clamp(static_cast<int>(std::lround(quad.scale * scale_)), 1, kLargestGlyph);
     const int outline =
         quad.outline > 0
-            ? std::clamp(static_cast<int>(std::lround(quad.outline * static_cast<float>(size))), 1, size / 2 + 1)
+            ? std::clamp(static_cast<int>(std::lround(quad.outline * static_cast<float>(size))), 1, size / 5 + 1)
             : 0;
     const auto [entry, isNew] = glyphs_.try_emplace({quad.identity, size, outline});
     if (!isNew) return entry->second;
@@ -162,6 +188,7 @@ Renderer::Patch Renderer::PatchFor(const Quad& quad) {
 void Renderer::Draw(const DrawList& list, float brightness) {
     SDL_Renderer* const renderer = renderer_.get();
     FitToWindow();
+    usedStandIn_ = false;
     if (pageCount_ > kMaxPages) {
         glyphs_.clear();
         page_.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -17,7 +18,12 @@ public:
     ~Renderer();
 
     /// Null without a window.
-    static const Renderer* Active();
+    static Renderer* Active();
+
+    /// A picture that a worker is rasterising ahead of its first showing.
+    void Expect(std::weak_ptr<const Picture> picture) { expected_.push_back(std::move(picture)); }
+    /// Once a frame: uploads a few of those, so that a new screen does not pay for all of them at once.
+    void UploadExpected();
 
     /// `brightness` (0..1) dims the whole picture.
     void Draw(const DrawList& list, float brightness);
@@ -31,6 +37,11 @@ public:
     Vec2 OutputSize() const;
     /// Raster pixels to one of the picture's own when it is shown this much enlarged.
     float RasterScale(const Picture& picture, float enlargement) const;
+
+    /// A picture wanted at a new size is shown from a raster it already has, while a worker makes the right one.
+    bool mayStandIn = true;
+    /// Whether the last drawing did so, and should be repeated.
+    bool UsedStandIn() const { return usedStandIn_; }
 
 private:
     /// A part of an uploaded texture.
@@ -46,7 +57,7 @@ private:
     std::shared_ptr<Uploaded> NewTexture(int width, int height) const;
     void Upload(const Uploaded& target, const Texture& pixels, int x = 0, int y = 0) const;
     Patch PatchFor(const Quad& quad);
-    std::shared_ptr<Uploaded> TextureFor(const Picture& picture, float enlargement) const;
+    std::shared_ptr<Uploaded> TextureFor(const Picture& picture, float enlargement);
     std::shared_ptr<Uploaded> TextureFor(const Texture& texture) const;
     const Patch& GlyphFor(const Quad& quad);
 
@@ -54,6 +65,8 @@ private:
     /// Window pixels to a screen pixel, and where the screen's top left lies in the window.
     float scale_ = 1;
     Vec2 corner_;
+    bool usedStandIn_ = false;
+    std::deque<std::weak_ptr<const Picture>> expected_;
 
     /// By character, size and outline; packed in rows on pages.
     std::map<std::tuple<std::size_t, int, int>, Patch> glyphs_;

@@ -90,6 +90,7 @@ List<Job> Picture::RasteriseNewOnes() {
             *pixels = RasteriseSvg(key, *svg, size);
         });
         picture->ahead_ = {scale, job, pixels};
+        Renderer::Active()->Expect(picture);
         jobs.push_back(job);
     }
     return jobs;

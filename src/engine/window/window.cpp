@@ -104,6 +104,7 @@ struct Window::Parts {
     }
 
     void DrawIfChanged() {
+        renderer->UploadExpected();
         next.Build();
         const auto isPlain = [](const Quad& quad) { return quad.kind == Quad::Kind::Plain; };
         startingUp = startingUp && clocks::RealTime() < kLongestStartUp && std::ranges::all_of(next.quads, isPlain);
@@ -113,6 +114,7 @@ struct Window::Parts {
         std::swap(next, shown);
         renderer->Draw(shown, shownBrightness = brightness);
         renderer->Present();
+        needsRedraw = renderer->UsedStandIn();
     }
 
     Vec2 FromShare(float x, float y) const { return renderer->ToScreen(Vec2(x, y) * renderer->OutputSize()); }
@@ -225,11 +227,13 @@ void Window::Play(Run& run) {
 }
 
 void Window::Prepare() {
+    parts_->renderer->UploadExpected();
     parts_->next.Build();
     parts_->renderer->Prepare(parts_->next);
 }
 
 void Window::SaveScreenshot(const std::string& pngPath) {
+    parts_->renderer->mayStandIn = false;
     parts_->next.Build();
     parts_->renderer->Draw(parts_->next, Handset::Current().brightness);
     parts_->renderer->SavePng(pngPath);
