@@ -52,7 +52,10 @@ WALKTHROUGH(fruit_slices) {
     };
     const Vec2 home = Spot("PearSlice").OnScreen();
     serve("Orange", "Melon");
-    player.Drag("PearSlice", "Melon/Plate", 0.05f);  // while the first still glides
+    player.Press("PearSlice");  // while the first still glides
+    player.MoveTo(Spot("PearSlice").Offset(0, 12), 0);
+    player.MoveTo("Melon/Plate", 0.05f);
+    player.Release();
     player.Wait(0.5f);
     player.Expect(Length(Spot("PearSlice").OnScreen() - home) < 2, "a plate takes one slice");
     serveThePlainOnes();
