@@ -1,0 +1,137 @@
+#include "playtest/walkthrough.h"
+
+namespace {
+
+void TapEach(LevelPlayer& player, std::initializer_list<const char*> names, float pause) {
+    for (const char* name : names) {
+        player.Tap(name);
+        player.Wait(pause);
+    }
+}
+
+bool IsAt(const Spot& spot, const Spot& place) { return Length(spot.OnScreen() - place.OnScreen()) < 1; }
+
+void HandInWrong(LevelPlayer& player) {
+    player.Tap("HandIn");
+    player.ExpectWrongMark();
+    player.Wait(1);
+}
+
+void HandInRight(LevelPlayer& player) {
+    player.Tap("HandIn");
+    player.ExpectCleared();
+}
+
+}  // namespace
+
+WALKTHROUGH(word_and_picture) {
+    TapEach(player, {"Apple1", "Apple1", "Cat1", "Cat2", "Cat2", "Apple1", "Apple2"}, 0.4f);
+    player.ExpectNotCleared();
+    TapEach(player, {"FishWord", "SheepWord"}, 0.2f);
+    player.ExpectWrongMark();
+    TapEach(player, {"FishPicture", "SheepWord", "SheepPicture"}, 1.2f);  // the first card has stayed selected
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(odd_tile_out) {
+    const Vec2 place = Spot("Pig1").OnScreen();
+    player.Tap("Pig1");
+    player.Tap("Pig1");
+    player.Wait(1);
+    TapEach(player, {"Pig1", "SunTile"}, 0.4f);
+    player.ExpectWrongMark();
+    player.Wait(1.2f);
+    player.Expect(Length(Spot("Pig1").OnScreen() - place) < 1, "a tile drops back to its place");
+    TapEach(player, {"Pig1", "Pig2", "Duck1", "Duck2", "Cake1", "Cake2", "Star1", "Star2"}, 0.8f);
+    player.ExpectNotCleared();
+    TapEach(player, {"SunTile", "SkySun"}, 0.4f);
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(missing_arrow) {
+    player.Tap("KeySocket");
+    player.ExpectWrongMark();
+    TapEach(player, {"LeftKey", "DownKey"}, 0.5f);
+    player.Expect(IsAt("Rabbit", "Field/12"), "the edges hold the rabbit");
+    TapEach(player, {"UpKey", "UpKey", "UpKey"}, 0.4f);
+    player.ExpectWrongMark();
+    player.ExpectRestarted();
+    player.Wait(1);
+    TapEach(player, {"Signpost", "Signpost", "UpKey", "Signpost", "Signpost", "UpKey", "UpKey"}, 0.5f);
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(sneak_up) {
+    TapEach(player, {"LeftKey", "NearManhole", "UpKey", "RightKey"}, 0.6f);
+    player.ExpectWrongMark();
+    player.Wait(1);
+    player.Expect(IsAt("Officer", "Streets/0"), "the officer is sent back");
+    TapEach(player, {"RightKey", "RightKey", "UpKey", "LeftKey", "RightKey"}, 0.6f);
+    player.ExpectNotCleared();
+    TapEach(player, {"NearManhole"}, 1.5f);
+    player.Tap("LeftKey");
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(brick_short) {
+    const auto lay = [&](const char* piece, const char* cell) {
+        player.Drag(Spot(Vec2(Player::Find(piece)->LocalPosition())), Spot(cell).Offset(12, 10));
+        return Length(Vec2(Player::Find(piece)->Position() - Player::Find(cell)->Position())) < 0.01f;
+    };
+    player.Expect(!lay("ShortBrick", "Gap7"), "a brick does not wrap round the edge");
+    player.Expect(lay("ShortBrick", "Gap6") && lay("ShortBrick", "Gap9"), "a laid brick can be moved");
+    player.Expect(!lay("LeftBrick", "Gap13"), "a brick does not hang out below");
+    player.Expect(!lay("LeftBrick", "Gap1"), "bricks do not overlap");
+    player.Expect(lay("LeftBrick", "Gap5") && lay("LongBrick", "Gap0") && lay("RightBrick", "Gap6"), "the bricks fit");
+    HandInWrong(player);
+    lay("Carton", "Gap3");
+    HandInRight(player);
+}
+
+WALKTHROUGH(flipped_photo) {
+    const auto seat = [&](std::initializer_list<const char*> animals) {
+        int number = 0;
+        for (const char* animal : animals) player.Drag(animal, Format("Seat{}", ++number));
+    };
+    HandInWrong(player);
+    seat({"Dog", "Hen", "Cat", "Rabbit"});
+    HandInWrong(player);
+    float x = -240;
+    for (const char* animal : {"Dog", "Hen", "Cat", "Rabbit"}) player.Drag(animal, {std::exchange(x, x + 160), -320});
+    seat({"Rabbit", "Cat", "Hen", "Dog"});
+    HandInRight(player);
+}
+
+WALKTHROUGH(shared_apple) {
+    player.Drag("Apple1", {-230, 90});
+    player.Drag("Apple2", {-110, 90});
+    player.Drag("Apple3", {230, 90});
+    HandInWrong(player);
+    player.Drag("Apple2", {0, 90});
+    player.Drag("Apple1", {-150, 90});
+    player.Drag("Apple3", {150, 90});
+    player.Drag({-172, 210}, {-80, 210});
+    HandInWrong(player);
+    player.Drag({172, 210}, {80, 210});
+    HandInRight(player);
+}
+
+WALKTHROUGH(rolling_nine) {
+    TapEach(player, {"Five", "Nine", "Eleven", "Thirteen"}, 0.2f);
+    HandInWrong(player);
+    player.Tap("Five");
+    HandInWrong(player);
+    player.Drag("Nine", Spot("Nine").Offset(90, 0));
+    player.Wait(1);
+    player.Tap("Six");
+    player.Wait(0.2f);
+    HandInRight(player);
+}
+
+WALKTHROUGH(egg_layers) {
+    HandInWrong(player);
+    TapEach(player, {"Dial1", "Dial1", "Dial2", "Dial2", "Dial3", "Dial4"}, 0.4f);
+    HandInWrong(player);  // the last arrow points at the chick
+    TapEach(player, {"Dial4", "Dial4"}, 0.4f);
+    HandInRight(player);
+}
