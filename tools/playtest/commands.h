@@ -15,6 +15,8 @@ bool Open(GameOptions options, const std::string& name);
 bool Solve(const GameOptions& options, List<std::string> names, const std::string& shotFolder);
 /// Plays at random from a new save, or else shares the frames among the named levels.
 bool Monkey(const GameOptions& options, int frames, const List<std::string>& names);
+/// Plays the whole game from a new save, through its menus.
+bool Campaign(const GameOptions& options);
 bool Bench();
 /// Saves a picture of a template as it looks a moment after it is placed.
 bool Shot(const GameOptions& options, const std::string& key, const std::string& pngPath);

@@ -38,6 +38,7 @@ int main(int argc, char** argv) try {
     monkey->add_option("--frames", frames)->required()->check(CLI::PositiveNumber);
     monkey->add_option("NAME", names, "The levels to play in; from a new save by default");
 
+    command("campaign", "Plays the whole game from a new save", [&] { return playtest::Campaign(options); });
     command("bench", "Prints timings", playtest::Bench);
 
     CLI::App* const shot =

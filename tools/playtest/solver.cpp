@@ -18,6 +18,10 @@ constexpr float kAftermathSeconds = 2;
 
 void Solver::Enter() {
     EnterLevel(*this, name_);
+    Watch();
+}
+
+void Solver::Watch() {
     root_ = LevelRoot(name_);
     entered_ = true;
     broker::Subscribe<EventMessage>(this, [this](const EventMessage& message) {
