@@ -57,10 +57,10 @@ private:
         if (isGameOver) return;
         if (timeCount > 0) {
             timeCount -= clocks::Delta();
-            TimeText->text = std::to_string(static_cast<int>(timeCount));
+            TimeText->text = Format("{}", static_cast<int>(timeCount));
             return;
         }
-        TimeText->text = "0";
+        TimeText->SetText("0");
         isGameOver = true;
         FailedNode->CheckCompletion();
     }
