@@ -80,7 +80,10 @@ private:
     void OnCreate() override {
         startAngle = tr->LocalAngle();
         startWidth = tr->Size().x;
-        OnPointer(Pointer::Down, [this](const PointerEvent&) { pointDown = true; });
+        OnPointer(Pointer::Down, [this](const PointerEvent& event) {
+            distance = Distance(tr->Position(), event.WorldPosition());
+            pointDown = true;
+        });
         OnPointer(Pointer::Up, [this](const PointerEvent&) { pointDown = false; });
     }
 
@@ -96,6 +99,8 @@ private:
 
     bool pointDown = false;
     float startAngle = 0, startWidth = 0;
+    /// How far from the bar's root the last press was, in world units.
+    float distance = 0;
 };
 COMPONENT(g191_drag, FIELDS(tr, AngleMinMax, stretching), OPERATIONS(reset));
 

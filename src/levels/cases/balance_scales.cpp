@@ -181,7 +181,7 @@ private:
 
     Ref<SceneObject> SeatNear(Ref<SceneObject> animal) const {
         for (const Ref<SceneObject>& seat : {LeftPos, RightPos}) {
-            if (Length(Vec2(animal->Position() - seat->Position())) <= kReach) return seat;
+            if (Distance(animal->Position(), seat->Position()) <= kReach) return seat;
         }
         return {};
     }

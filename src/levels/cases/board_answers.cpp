@@ -23,7 +23,7 @@ public:
     void Adsorbent(Ref<g90_Item> tr) {
         const Ref<SceneObject> piece = tr->Object();
         std::ranges::replace(posItem, piece, Ref<SceneObject>());
-        const auto gap = [piece](Ref<SceneObject> cell) { return Length(Vec2(cell->Position() - piece->Position())); };
+        const auto gap = [piece](Ref<SceneObject> cell) { return Distance(cell->Position(), piece->Position()); };
         const auto nearest = std::ranges::min_element(Pos, {}, gap);
         if (nearest == Pos.end() || gap(*nearest) >= distance) return;
         const int anchor = Pos.IndexOf(*nearest);

@@ -116,7 +116,7 @@ public:
     float speed = 0;
 
     void OnComplete() override {
-        const float way = Length(Vec2(Item->Position() - Parent->Position()));
+        const float way = Distance(Item->Position(), Parent->Position());
         StepOnto(Item, Parent, way * speed).OnComplete(this, [this] { FinishActing = true; });
     }
 };

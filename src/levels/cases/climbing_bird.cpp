@@ -44,12 +44,13 @@ private:
     static constexpr float kBranchReach = 0.9f, kFinishReach = 0.8f;
 
     void OnCreate() override {
+        startX = bird->LocalPosition().x;
         startY = bird->LocalPosition().y;
         PerRun<Climb>() = {};  // an earlier visit may have ended halfway up
     }
 
     bool IsWithin(float reach, Ref<SceneObject> place) const {
-        return Length(Vec2(place->Position() - bird->Position())) <= reach;
+        return Distance(place->Position(), bird->Position()) <= reach;
     }
 
     void Adsorb(Ref<SceneObject> perch) {
@@ -60,7 +61,7 @@ private:
         PerRun<Climb>().jumpCount = climbed;
     }
 
-    float startY = 0;
+    float startX = 0, startY = 0;
 };
 COMPONENT(g43_bird, FIELDS(bird, branch, tree, finishPoint, ncFall), OPERATIONS(FallOrAdsorb));
 

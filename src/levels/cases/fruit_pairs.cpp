@@ -44,7 +44,7 @@ public:
         const Ref<Fruit052> loose = tt->Require<Fruit052>();
         for (int i = 0; i < FruitList.Count(); ++i) {
             const Ref<SceneObject> fixed = FruitList[i];
-            if (!KeyList[i] || Length(Vec2(fixed->Position() - tt->Position())) > kReach) continue;
+            if (!KeyList[i] || Distance(fixed->Position(), tt->Position()) > kReach) continue;
             // Both are spoken for before the glide, so that neither can be used again during it.
             KeyList[i] = false;
             loose->SetDraggable(false);

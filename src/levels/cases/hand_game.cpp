@@ -18,6 +18,21 @@ public:
         SuccessNode->CheckCompletion();
     }
 
+    /// Shakes both fists and then runs `callback`. Ignored during a shake.
+    void HandAnim(Action callback) {
+        if (Anim.IsPlaying()) return;
+        ResetHand();
+        Anim.OnComplete(this, std::move(callback)).Restart();
+    }
+
+    void ResetHand() { Show(kRock, kRock); }
+
+    void AllHide() {
+        for (const Ref<SceneObject>& hand : {Left, Right}) {
+            for (const Ref<SceneObject>& sign : hand->Children()) sign->SetActive(false);
+        }
+    }
+
 private:
     enum Sign { kRock, kScissors, kPaper };
 
@@ -43,27 +58,13 @@ private:
         });
     }
 
-    void HandAnim(Action callback) {
-        if (Anim.IsPlaying()) return;
-        ResetHand();
-        Anim.OnComplete(this, std::move(callback)).Restart();
-    }
-
-    void ResetHand() { Show(kRock, kRock); }
-
     void Show(Sign player, Sign rival) {
         AllHide();
         Left->Child(player)->SetActive(true);
         Right->Child(rival)->SetActive(true);
     }
 
-    void AllHide() {
-        for (const Ref<SceneObject>& hand : {Left, Right}) {
-            for (const Ref<SceneObject>& sign : hand->Children()) sign->SetActive(false);
-        }
-    }
-
     Sequence Anim;
 };
 COMPONENT(CaiQuanController, FIELDS(StoneBtn, CutBtn, ClothBtn, Left, Right, hitAnim, SuccessNode, FailedNode),
-          OPERATIONS(ShowStone, ShowCut, ShowCloth, StartAnim));
+          OPERATIONS(ShowStone, ShowCut, ShowCloth, StartAnim, ResetHand, AllHide));

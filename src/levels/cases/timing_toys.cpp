@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "levelframework/nodes/node_controller.h"
+#include "levels/cases/side_buttons.h"
 
 /// A phone that charges while it is held, and must be let go when it is nearly full.
 class ChongDian : public Component {
@@ -51,36 +52,33 @@ public:
     void StartWalking() {
         timers::Repeat(this, Rate, Rate,
                        [this] { MRMengYou2->SetLocalScale(MRMengYou2->LocalScale() * Vec3(-1, 1, 1)); });
-        startButton->SetActive(false);
-        SlideOut(LeftButton, -kButtonX);
-        SlideOut(RightButton, kButtonX).OnComplete(this, [this] { startRotate = true; });
+        OpenSideButtons(startButton, LeftButton, RightButton).OnComplete(this, [this] { startRotate = true; });
     }
 
     /// True tips it counter-clockwise.
     void ChangeDirection(bool bl) { isLeft = bl; }
     void StopRotate() { startRotate = false; }
-    /// Whether it is past the limit.
-    bool CheckAngle() const { return std::abs(MRMengYou->LocalRotation().z) > kTiltLimit; }
+
+    /// Whether it is past the limit, which loses the game.
+    bool CheckAngle() {
+        const float tilt = MRMengYou->LocalRotation().z;
+        if (std::abs(tilt) <= kTiltLimit) return false;
+        logs::Debug("{}", tilt);
+        LevelFailNode->CheckCompletion();
+        return true;
+    }
 
 private:
     static constexpr float rotateSpeed = 10, Rate = 0.1f;
-    static constexpr float kDegreesPerSpeed = 10, kChangeInterval = 2, kButtonX = 150, kSlideSeconds = 0.3f;
+    static constexpr float kDegreesPerSpeed = 10, kChangeInterval = 2;
     /// The sine of half the tilt: about 69.5 degrees.
     static constexpr float kTiltLimit = 0.57f;
-
-    static Tween SlideOut(Ref<SceneObject> button, float x) {
-        button->SetActive(true);
-        return tween::LocalX(button, x, kSlideSeconds);
-    }
 
     void OnUpdate() override {
         if (!startRotate) return;
         const float turn = rotateSpeed * clocks::Delta() * kDegreesPerSpeed;
         MRMengYou->Rotate(isLeft ? turn : -turn);
-        if (CheckAngle()) {
-            logs::Debug("{}", MRMengYou->LocalRotation().z);
-            LevelFailNode->CheckCompletion();
-        }
+        CheckAngle();
         changeTime -= clocks::Delta();
         if (changeTime > 0) return;
         changeTime = kChangeInterval;

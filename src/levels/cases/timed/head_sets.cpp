@@ -1,5 +1,6 @@
 #include "levelframework/countdowns/timer_count.h"
 #include "levelframework/nodes/node_controller.h"
+#include "levels/cases/side_buttons.h"
 
 /// A queue of head-sets, each to be sent left or right before a countdown ends.
 class ChooseHeadSet : public Component {
@@ -14,11 +15,7 @@ public:
     Ref<BRYTimerCount> Countdown;
 
     void StartGame() {
-        StartButton->SetActive(false);
-        LeftButton->SetActive(true);
-        RightButton->SetActive(true);
-        tween::LocalX(LeftButton, -kButtonX, kSlideSeconds);
-        tween::LocalX(RightButton, kButtonX, kSlideSeconds).OnComplete(this, [this] { Countdown->StartTimer(); });
+        OpenSideButtons(StartButton, LeftButton, RightButton).OnComplete(this, [this] { Countdown->StartTimer(); });
     }
 
     void ButtonClick(bool IsLeft) {
@@ -38,7 +35,7 @@ public:
     void CorrectClick() { LevelFailNode->CheckCompletion(); }
 
 private:
-    static constexpr float kButtonX = 150, kSlideSeconds = 0.3f, kFadeSeconds = 0.1f;
+    static constexpr float kFadeSeconds = 0.1f;
 
     void OnCreate() override {
         for (int i = HeadSetList->ChildCount() - 1; i >= 0; --i) childList.push_back(HeadSetList->Child(i));
