@@ -105,6 +105,12 @@ WALKTHROUGH(endless_flies) {
     player.Expect(swarm->ChildCount() + swarm->Parent()->Find("SpareFlies")->ChildCount() < 10, "flies are reused");
     player.Tap(swarm->Child(1));
     player.ExpectWrongMark();
+    const auto hatIsClear = [&] {
+        const Vec2 hat = player.Find("Hat")->Position();
+        return std::ranges::none_of(swarm->Children(),
+                                    [&](const auto& fly) { return Distance(fly->Position(), hat) < 0.9f; });
+    };
+    player.WaitUntil(hatIsClear, "no fly to be over the hat");
     player.Drag("Hat", "BinMouth");
     player.ExpectCleared();
 }

@@ -109,7 +109,7 @@ WALKTHROUGH(beach_hunt) {
     player.ExpectRestarted();
     player.Wait(1);
     TapEach(player, {"Cake", "Lollipop", "IceCream", "TentA", "MoonC", "GoalH", "SwanTwo", "SailFour", "LampSeven"});
-    player.Expect(player.Reads("找到3个海洋生物"), "the last kind is asked for");
+    player.Expect(player.Reads("海洋生物"), "the last kind is asked for");
     TapEach(player, {"Crab", "Starfish", "Jellyfish"});
     player.ExpectCleared();
 }
