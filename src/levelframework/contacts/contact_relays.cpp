@@ -49,7 +49,7 @@ public:
 
     void Setup(Ref<NodeController_Ex> nc) override {
         timers::EveryFrame(this, [this, nc] {
-            if (IsEnabled() && enterSetup->isEnter) nc->CheckCompletion();
+            if (enterSetup->isEnter) nc->CheckCompletion();
         });
     }
 };

@@ -8,9 +8,8 @@ public:
 
     void Setup(Ref<NodeController_Ex> nc) override {
         timers::WatchChanges(
-            this, [this] { return TargetTransfrom->LocalScale(); }, timers::Debounced(this, 1, [this, nc] {
-                if (IsEnabled()) nc->CheckCompletion();
-            }));
+            this, [this] { return TargetTransfrom->LocalScale(); },
+            timers::Debounced(this, 1, [this, nc] { nc->CheckCompletion(); }));
     }
 };
 COMPONENT(ChangeScaleStopSetup, FIELDS(TargetTransfrom));

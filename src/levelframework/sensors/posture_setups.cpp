@@ -17,7 +17,7 @@ class PhoneStateSetup : public Component, public INodeSetup_Ex {
 public:
     void Setup(Ref<NodeController_Ex> nc) override {
         watching_ = timers::EveryFrame(this, [this, nc] {
-            if (!IsEnabled() || !Holds()) return;
+            if (!Holds()) return;
             if (!Repeats()) watching_.Cancel();
             nc->CheckCompletion();
         });
