@@ -27,6 +27,7 @@ constexpr int kLargestGlyph = 280;
 constexpr float kLargestRaster = 3000;
 constexpr std::size_t kMaxRastersOfAPicture = 4;
 constexpr auto kUploadBudget = std::chrono::milliseconds(1);
+constexpr auto kGlyphBudget = std::chrono::milliseconds(5);
 constexpr Color kLetterbox = palette::kInk;
 
 Renderer* active = nullptr;
@@ -141,15 +142,20 @@ std::shared_ptr<Uploaded> Renderer::TextureFor(const Texture& texture) const {
     return cache.uploaded;
 }
 
-const Renderer::Patch& Renderer::GlyphFor(const Quad& quad) {
+Renderer::Patch Renderer::GlyphFor(const Quad& quad) {
     constexpr int kGap = 2;
     const int size = std::clamp(static_cast<int>(std::lround(quad.scale * scale_)), 1, kLargestGlyph);
     const int outline =
         quad.outline > 0
             ? std::clamp(static_cast<int>(std::lround(quad.outline * static_cast<float>(size))), 1, size / 5 + 1)
             : 0;
-    const auto [entry, isNew] = glyphs_.try_emplace({quad.identity, size, outline});
-    if (!isNew) return entry->second;
+    const std::tuple key(quad.identity, size, outline);
+    if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
+    if (mayStandIn && spentOnGlyphs_ > kGlyphBudget) {
+        usedStandIn_ = true;
+        return {};
+    }
+    const auto began = std::chrono::steady_clock::now();
 
     const font::Glyph glyph = font::Rasterise(static_cast<char32_t>(quad.identity), size, outline);
     const int width = glyph.pixels.Width(), height = glyph.pixels.Height();
@@ -171,9 +177,10 @@ const Renderer::Patch& Renderer::GlyphFor(const Quad& quad) {
     const auto em = static_cast<float>(size), page = static_cast<float>(kPageSize);
     penX_ += width + kGap;
     rowHeight_ = std::max(rowHeight_, height);
-    return entry->second = {page_,
-                            {bottomLeft / page, (bottomLeft + extent) / page},
-                            {glyph.offset / em, (glyph.offset + extent) / em}};
+    spentOnGlyphs_ += std::chrono::steady_clock::now() - began;
+    return glyphs_[key] = {page_,
+                           {bottomLeft / page, (bottomLeft + extent) / page},
+                           {glyph.offset / em, (glyph.offset + extent) / em}};
 }
 
 Renderer::Patch Renderer::PatchFor(const Quad& quad) {
@@ -185,15 +192,20 @@ Renderer::Patch Renderer::PatchFor(const Quad& quad) {
     return patch;
 }
 
-void Renderer::Draw(const DrawList& list, float brightness) {
-    SDL_Renderer* const renderer = renderer_.get();
+void Renderer::BeginFrame() {
     FitToWindow();
     usedStandIn_ = false;
+    spentOnGlyphs_ = {};
     if (pageCount_ > kMaxPages) {
         glyphs_.clear();
         page_.reset();
         pageCount_ = 0;
     }
+}
+
+void Renderer::Draw(const DrawList& list, float brightness) {
+    SDL_Renderer* const renderer = renderer_.get();
+    BeginFrame();
     const auto toWindow = [this](Vec2 point) { return corner_ + Vec2(point.x, screen::kHeight - point.y) * scale_; };
     const auto toArea = [&](const Rect& rect) {
         const Vec2 from = toWindow({rect.min.x, rect.max.y}), to = toWindow({rect.max.x, rect.min.y});
@@ -214,6 +226,7 @@ void Renderer::Draw(const DrawList& list, float brightness) {
         if (!Guarded([&] { patch = PatchFor(quad); })) continue;
         Painter::Corners corners = quad.corners, uvs = quad.uvs;
         if (quad.kind == Quad::Kind::Glyph) {
+            if (!patch.texture) continue;
             corners = Painter::CornersOf(patch.box);
             uvs = Painter::CornersOf(patch.uv);
             const Vec2 pen = quad.corners[0], across = quad.corners[1] - pen, up = quad.corners[3] - pen;
@@ -240,6 +253,7 @@ void Renderer::Draw(const DrawList& list, float brightness) {
 }
 
 void Renderer::Prepare(const DrawList& list) {
+    BeginFrame();
     for (const Quad& quad : list.quads) PatchFor(quad);
 }
 

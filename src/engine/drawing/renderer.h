@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <map>
 #include <memory>
@@ -38,7 +39,8 @@ public:
     /// Raster pixels to one of the picture's own when it is shown this much enlarged.
     float RasterScale(const Picture& picture, float enlargement) const;
 
-    /// A picture wanted at a new size is shown from a raster it already has, while a worker makes the right one.
+    /// A picture wanted at a new size is shown from a raster it already has, while a worker makes the right one,
+    /// and a flood of new glyphs is spread over frames.
     bool mayStandIn = true;
     /// Whether the last drawing did so, and should be repeated.
     bool UsedStandIn() const { return usedStandIn_; }
@@ -59,13 +61,16 @@ private:
     Patch PatchFor(const Quad& quad);
     std::shared_ptr<Uploaded> TextureFor(const Picture& picture, float enlargement);
     std::shared_ptr<Uploaded> TextureFor(const Texture& texture) const;
-    const Patch& GlyphFor(const Quad& quad);
+    /// Without a texture when it has to wait for the next frame.
+    Patch GlyphFor(const Quad& quad);
+    void BeginFrame();
 
     std::shared_ptr<SDL_Renderer> renderer_;
     /// Window pixels to a screen pixel, and where the screen's top left lies in the window.
     float scale_ = 1;
     Vec2 corner_;
     bool usedStandIn_ = false;
+    std::chrono::steady_clock::duration spentOnGlyphs_{};
     std::deque<std::weak_ptr<const Picture>> expected_;
 
     /// By character, size and outline; packed in rows on pages.

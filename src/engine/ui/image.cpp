@@ -6,6 +6,8 @@
 
 void Image::OnLoaded() {
     if (sprite && Object()->Size() == Vec2(0) && !Object()->IsStretched()) SetNativeSize();
+    // Pixels that will be read are made while the level loads, not in the frame that places it.
+    if (sprite && (alphaHitThreshold > 0 || dynamic_cast<RawImage*>(this))) sprite->Pixels();
 }
 
 void Image::SetNativeSize() {
