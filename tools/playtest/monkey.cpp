@@ -1,11 +1,32 @@
 #include <iostream>
 #include <random>
+#include <set>
 
+#include "foundation/streaming/records.h"
+#include "foundation/streaming/scene_management.h"
 #include "player/game_session.h"
 #include "playtest/commands.h"
 #include "playtest/levels.h"
 
 namespace {
+
+/// Where a player is, as far as getting away goes: the scene, and the placed template that holds the topmost thing
+/// in the middle of the screen, such as "scenes/home > Attendance".
+std::string ScreenHere() {
+    const Ref<SceneInfo> scene = SceneManagementSystem::CurrentScene();
+    std::string where = scene ? scene->Name() : "no scene";
+    Ref<SceneObject> placed;
+    for (Ref<SceneObject> object = input::HitTest(screen::Center()); object; object = object->Parent()) {
+        if (object == AddressableAsset_Prefab::UiRoot || object == AddressableAsset_Prefab::GameRoot) break;
+        placed = object;
+    }
+    if (placed) {
+        constexpr std::string_view kCopy = "(Clone)";
+        const std::string& name = placed->Name();
+        where += " > " + (name.ends_with(kCopy) ? name.substr(0, name.size() - kCopy.size()) : name);
+    }
+    return clocks::IsPaused() ? where + " (paused)" : where;
+}
 
 /// Does anything that a player could, with no idea of the game.
 class MonkeyPlayer : public Player {
@@ -24,17 +45,59 @@ public:
             const int before = played_;
             Act();
             away = level.empty() || playtest::LevelRoot(level) ? 0 : away + played_ - before;
+            NoteWhereItIs(played_ - before);
         }
         session_.Quit();
         playtest::RequireNoErrors(log_);
     }
 
     int Played() const { return played_; }
+    const std::set<std::string>& Reached() const { return reached_; }
 
 private:
     void AfterFrame() override {
         ++played_;
         playtest::RequireNoErrors(log_);
+    }
+
+    /// A screen that has held the monkey for a long while must let a player who tries every button get away.
+    void NoteWhereItIs(int framesSpent) {
+        constexpr int kLongWhile = 3600;
+        const std::string here = ScreenHere();
+        reached_.insert(here);
+        if (here != stayingOn_) {
+            stayingOn_ = here;
+            stayedFor_ = 0;
+            return;
+        }
+        stayedFor_ += framesSpent;
+        if (stayedFor_ < kLongWhile) return;
+        if (!GetAway()) throw PlayError(Format("nothing leads away from {}", here));
+        stayingOn_ = ScreenHere();
+        stayedFor_ = 0;
+    }
+
+    /// Waits, then taps each thing that takes touches where it is not covered, until the screen changes.
+    bool GetAway() {
+        constexpr float kPatience = 5, kAfterATap = 1;
+        const std::string start = ScreenHere();
+        DesktopControls::Current().ReleaseAll();
+        Wait(kPatience);
+        if (ScreenHere() != start) return true;
+        List<Ref<SceneObject>> targets;
+        for (const Ref<Graphic>& graphic : FindComponents<Graphic>()) {
+            const Ref<SceneObject> object = graphic->Object();
+            const Vec2 middle = Camera::WorldToScreen(object->WorldBounds().At({0.5f, 0.5f}));
+            if (Rect{Vec2(1), screen::Size() - 1.0f}.Contains(middle) && input::HitTest(middle) == object)
+                targets.push_back(object);
+        }
+        for (const Ref<SceneObject>& target : targets) {
+            if (!target || !target->IsActiveInHierarchy()) continue;
+            Tap(target);
+            Wait(kAfterATap);
+            if (ScreenHere() != start) return true;
+        }
+        return false;
     }
 
     int Roll(int sides) { return static_cast<int>(dice_() % sides); }
@@ -100,6 +163,9 @@ private:
     logs::Capture& log_;
     std::mt19937 dice_;
     int played_ = 0;
+    std::set<std::string> reached_;
+    std::string stayingOn_;
+    int stayedFor_ = 0;
 };
 
 }  // namespace
@@ -107,6 +173,7 @@ private:
 bool playtest::Monkey(const GameOptions& options, int frames, const List<std::string>& names) {
     const List<std::string> levels = names.empty() ? List<std::string>{""} : names;
     int failures = 0;
+    std::set<std::string> reached;
     for (const std::string& level : levels) {
         logs::Capture log(logs::Level::Error);
         MonkeyPlayer monkey(options, log);
@@ -117,7 +184,12 @@ bool playtest::Monkey(const GameOptions& options, int frames, const List<std::st
                                 monkey.Played(), error.what());
             ++failures;
         }
+        reached.insert(monkey.Reached().begin(), monkey.Reached().end());
     }
+    std::set<std::string> scenes;
+    for (const std::string& screen : reached) scenes.insert(Split(screen, ' ')[0]);
+    std::cout << Format("monkey reached {} screens in {} scenes:\n", reached.size(), scenes.size());
+    for (const std::string& screen : reached) std::cout << "  " << screen << "\n";
     std::cout << Format("monkey: {} passed, {} failed\n", levels.Count() - failures, failures);
     return failures == 0;
 }
