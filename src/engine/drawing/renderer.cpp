@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <optional>
 
 #include "engine/core/logs.h"
 #include "engine/drawing/font.h"
@@ -99,9 +100,8 @@ std::shared_ptr<Uploaded> Renderer::NewTexture(int width, int height) const {
     return std::shared_ptr<Uploaded>(new Uploaded{texture, renderer_});
 }
 
-void Renderer::Upload(const Uploaded& target, const Texture& pixels, int x, int y) const {
-    const SDL_Rect area{x, y, pixels.Width(), pixels.Height()};
-    SDL_UpdateTexture(target.texture, &area, pixels.Rows(), pixels.Width() * static_cast<int>(sizeof(Pixel)));
+void Renderer::Upload(const Uploaded& target, const Texture& pixels) const {
+    SDL_UpdateTexture(target.texture, nullptr, pixels.Rows(), pixels.Width() * static_cast<int>(sizeof(Pixel)));
 }
 
 std::shared_ptr<Uploaded> Renderer::TextureFor(const Picture& picture, float enlargement) {
@@ -164,21 +164,24 @@ Renderer::Patch Renderer::GlyphFor(const Quad& quad) {
         penY_ += std::exchange(rowHeight_, 0) + kGap;
     }
     if (!page_ || penY_ + height + kGap > kPageSize) {
-        page_ = NewTexture(kPageSize, kPageSize);
-        Texture blank(kPageSize, kPageSize);
-        std::fill_n(blank.RowsToChange(), kPageSize * kPageSize, Pixel{255, 255, 255, 0});
-        Upload(*page_, blank);
+        page_ = std::make_shared<Texture>(kPageSize, kPageSize);
+        std::fill_n(page_->RowsToChange(), kPageSize * kPageSize, Pixel{255, 255, 255, 0});
         ++pageCount_;
         penX_ = penY_ = kGap;
         rowHeight_ = 0;
     }
-    if (width > 0) Upload(*page_, glyph.pixels, penX_, penY_);
+    Pixel* const rows = page_->RowsToChange();
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(glyph.pixels.Rows() + static_cast<std::ptrdiff_t>(row) * width, width,
+                    rows + static_cast<std::ptrdiff_t>(penY_ + row) * kPageSize + penX_);
+    }
     const Vec2 extent(width, height), bottomLeft(penX_, kPageSize - penY_ - height);
     const auto em = static_cast<float>(size), page = static_cast<float>(kPageSize);
     penX_ += width + kGap;
     rowHeight_ = std::max(rowHeight_, height);
     spentOnGlyphs_ += std::chrono::steady_clock::now() - began;
-    return glyphs_[key] = {page_,
+    return glyphs_[key] = {nullptr,
+                           page_,
                            {bottomLeft / page, (bottomLeft + extent) / page},
                            {glyph.offset / em, (glyph.offset + extent) / em}};
 }
@@ -221,9 +224,18 @@ void Renderer::Draw(const DrawList& list, float brightness) {
     SetDrawColor(renderer, list.background);
     if (hasBars) SDL_RenderFillRect(renderer, &wholeScreen);
 
-    for (const Quad& quad : list.quads) {
-        Patch patch;
-        if (!Guarded([&] { patch = PatchFor(quad); })) continue;
+    std::vector<std::optional<Patch>> patches(list.quads.size());
+    for (std::size_t i = 0; i < list.quads.size(); ++i) {
+        Guarded([&] { patches[i] = PatchFor(list.quads[i]); });
+    }
+    for (std::optional<Patch>& patch : patches) {
+        if (patch && patch->page) patch->texture = TextureFor(*patch->page);
+    }
+
+    for (std::size_t i = 0; i < list.quads.size(); ++i) {
+        if (!patches[i]) continue;
+        const Quad& quad = list.quads[i];
+        const Patch& patch = *patches[i];
         Painter::Corners corners = quad.corners, uvs = quad.uvs;
         if (quad.kind == Quad::Kind::Glyph) {
             if (!patch.texture) continue;
@@ -254,7 +266,9 @@ void Renderer::Draw(const DrawList& list, float brightness) {
 
 void Renderer::Prepare(const DrawList& list) {
     BeginFrame();
-    for (const Quad& quad : list.quads) PatchFor(quad);
+    for (const Quad& quad : list.quads) {
+        if (const Patch patch = PatchFor(quad); patch.page) TextureFor(*patch.page);
+    }
 }
 
 void Renderer::Present() { SDL_RenderPresent(renderer_.get()); }

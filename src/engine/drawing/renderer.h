@@ -46,9 +46,12 @@ public:
     bool UsedStandIn() const { return usedStandIn_; }
 
 private:
-    /// A part of an uploaded texture.
+    /// A part of an uploaded texture, or of a page of glyphs.
     struct Patch {
         std::shared_ptr<Uploaded> texture;
+        /// Glyphs are written to their page while a frame's list is read, and the page is uploaded once before any
+        /// of it is drawn: changing a texture that the frame has already drawn from stalls the graphics driver.
+        std::shared_ptr<Texture> page;
         /// y up, like a quad's.
         Rect uv{Vec2(0), Vec2(1)};
         /// For a glyph: where it lies from the pen, in ems.
@@ -57,7 +60,7 @@ private:
 
     void FitToWindow();
     std::shared_ptr<Uploaded> NewTexture(int width, int height) const;
-    void Upload(const Uploaded& target, const Texture& pixels, int x = 0, int y = 0) const;
+    void Upload(const Uploaded& target, const Texture& pixels) const;
     Patch PatchFor(const Quad& quad);
     std::shared_ptr<Uploaded> TextureFor(const Picture& picture, float enlargement);
     std::shared_ptr<Uploaded> TextureFor(const Texture& texture) const;
@@ -75,6 +78,6 @@ private:
 
     /// By character, size and outline; packed in rows on pages.
     std::map<std::tuple<std::size_t, int, int>, Patch> glyphs_;
-    std::shared_ptr<Uploaded> page_;
+    std::shared_ptr<Texture> page_;
     int pageCount_ = 0, penX_ = 0, penY_ = 0, rowHeight_ = 0;
 };
