@@ -12,7 +12,8 @@ bool Check();
 /// Plays a level or case in a window.
 bool Open(GameOptions options, const std::string& name);
 /// Runs the walkthroughs of the named levels, or of all. Pictures go to `shotFolder` unless it is empty.
-bool Solve(const GameOptions& options, List<std::string> names, const std::string& shotFolder);
+/// With `passes` over 1 it prints the resident memory after each pass.
+bool Solve(const GameOptions& options, List<std::string> names, const std::string& shotFolder, int passes = 1);
 /// Plays at random from a new save, or else shares the frames among the named levels.
 bool Monkey(const GameOptions& options, int frames, const List<std::string>& names);
 /// Plays the whole game from a new save, through its menus.

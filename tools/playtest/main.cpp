@@ -10,7 +10,7 @@ int main(int argc, char** argv) try {
     GameOptions options;
     std::string name, path;
     std::vector<std::string> names;
-    int frames = 0;
+    int passes = 1, frames = 0;
     bool wentWell = false;
     const auto command = [&](const char* word, const char* help, const std::function<bool()>& run) {
         return app.add_subcommand(word, help)->fallthrough()->callback([&wentWell, run] { wentWell = run(); });
@@ -29,8 +29,10 @@ int main(int argc, char** argv) try {
         ->required();
 
     CLI::App* const solve =
-        command("solve", "Runs walkthroughs", [&] { return playtest::Solve(options, names, path); });
+        command("solve", "Runs walkthroughs", [&] { return playtest::Solve(options, names, path, passes); });
     solve->add_option("--shots", path, "The folder for pictures of each start and win");
+    solve->add_option("--passes", passes, "Plays them all so many times, and prints the memory in use after each")
+        ->check(CLI::PositiveNumber);
     solve->add_option("NAME", names, "All by default");
 
     CLI::App* const monkey =

@@ -1,4 +1,7 @@
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
 #include "engine/window/window.h"
@@ -7,7 +10,18 @@
 #include "playtest/levels.h"
 #include "playtest/solver.h"
 
-bool playtest::Solve(const GameOptions& options, List<std::string> names, const std::string& shotFolder) {
+namespace {
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+}  // namespace
+
+bool playtest::Solve(const GameOptions& options, List<std::string> names, const std::string& shotFolder, int passes) {
     if (names.empty()) names = LevelNames();
     std::optional<Window> window;
     if (!shotFolder.empty()) {
@@ -15,28 +29,31 @@ bool playtest::Solve(const GameOptions& options, List<std::string> names, const 
         window.emplace(Window::Offscreen());
     }
     int failures = 0;
-    for (const std::string& name : names) {
-        logs::Capture log(logs::Level::Error);
-        List<std::string> problems;
-        {
-            const GameSession session(options);
-            Solver solver(name, window ? &*window : nullptr, shotFolder + "/" + name);
-            try {
-                solver.Enter();
-                solver.Solve();
-            } catch (const std::exception& error) {
-                problems.push_back(Format("at {:.1f} s: {}", clocks::RealTime(), error.what()));
-                solver.SaveShot("failed");
+    for (int pass = 1; pass <= passes; ++pass) {
+        for (const std::string& name : names) {
+            logs::Capture log(logs::Level::Error);
+            List<std::string> problems;
+            {
+                const GameSession session(options);
+                Solver solver(name, window ? &*window : nullptr, shotFolder + "/" + name);
+                try {
+                    solver.Enter();
+                    solver.Solve();
+                } catch (const std::exception& error) {
+                    problems.push_back(Format("at {:.1f} s: {}", clocks::RealTime(), error.what()));
+                    solver.SaveShot("failed");
+                }
             }
+            for (const std::string& error : log.TakeErrors()) {
+                if (!problems.Contains(error)) problems.push_back(error);
+            }
+            for (const std::string& problem : problems)
+                std::cout << Format("{} (seed {}): {}\n", name, options.run.seed, problem);
+            failures += !problems.empty();
         }
-        for (const std::string& error : log.TakeErrors()) {
-            if (!problems.Contains(error)) problems.push_back(error);
-        }
-        for (const std::string& problem : problems)
-            std::cout << Format("{} (seed {}): {}\n", name, options.run.seed, problem);
-        failures += !problems.empty();
+        if (passes > 1) std::cout << Format("after pass {}: {:.1f} MB resident\n", pass, ResidentMegabytes());
     }
-    std::cout << Format("walkthroughs: {} passed, {} failed\n", names.Count() - failures, failures);
+    std::cout << Format("walkthroughs: {} passed, {} failed\n", names.Count() * passes - failures, failures);
     return failures == 0;
 }
 
