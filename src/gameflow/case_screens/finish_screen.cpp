@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 #include "foundation/events/event_message.h"
+#include "foundation/sound/sound_manager.h"
 #include "gameflow/dialogs/common_message_panel.h"
 #include "gameflow/dialogs/video_offer.h"
 #include "gameflow/progress/detective_level_manager.h"
@@ -24,15 +25,21 @@ public:
     /// Rewards that are not on offer; a screen that has them keeps them hidden.
     Ref<SceneObject> watchAdGetTintBtn, dressImg, dressImgResult, dressInWatchView, dressInWatchViewResult;
 
+    /// The chase's own sources, heard as loud as the other effects: not at all when effects are switched off.
+    static void PlayAsAnEffect(Ref<AudioSource> source) {
+        if (SoundManager::Instance) source->SetVolume(SoundManager::Instance->EffectSoundVolume());
+        source->Play();
+    }
+
     void showZhuiji() {
         ShowOnly(zhuijiFanren->Object());
         zhuijiFanren->startFight(
             [self = Ref(this)] {
-                self->sucZhuijiAudio->Play();
+                PlayAsAnEffect(self->sucZhuijiAudio);
                 self->showWatchNode();
             },
             [self = Ref(this)] {
-                self->failZhuijiAudio->Play();
+                PlayAsAnEffect(self->failZhuijiAudio);
                 self->ShowOnly(self->catchNode);
             });
     }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "foundation/save/save_handler.h"
+#include "foundation/sound/sound_manager.h"
 #include "gameflow/progress/detective_level_manager.h"
 #include "gameflow/progress/stats_manager.h"
 #include "player/case_moves.h"
@@ -154,6 +155,12 @@ TEST_F(CaseLoopTest, ALostChaseIsRunAgainAndTheFirstCasePaysWithoutVideoOrNetwor
     TapTwice("TakeReward");
     WaitForCase(2);
     EXPECT_EQ(StatsManager::KeyCount(), keys + 2);
+}
+
+TEST_F(CaseLoopTest, TheChaseIsSilentWithEffectsSwitchedOff) {
+    SoundManager::Instance->SetEffectSoundVolume(0);
+    ReachReward(1);
+    EXPECT_EQ(Player::Find("CatchSound")->Require<AudioSource>()->volume, 0);
 }
 
 TEST_F(CaseLoopTest, ALaterCasePaysOnceForAVideoAndNeedsTheNetworkToGoOn) {
