@@ -57,6 +57,12 @@ Renderer::~Renderer() { active = nullptr; }
 
 Renderer* Renderer::Active() { return active; }
 
+void Renderer::Expect(std::weak_ptr<const Picture> picture) {
+    // Without frames drawn in between, as when pictures are only saved, nothing else would drop those of levels gone.
+    std::erase_if(expected_, [](const std::weak_ptr<const Picture>& earlier) { return earlier.expired(); });
+    expected_.push_back(std::move(picture));
+}
+
 void Renderer::UploadExpected() {
     const auto deadline = std::chrono::steady_clock::now() + kUploadBudget;
     for (; !expected_.empty() && std::chrono::steady_clock::now() < deadline; expected_.pop_front()) {

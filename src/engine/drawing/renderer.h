@@ -22,7 +22,7 @@ public:
     static Renderer* Active();
 
     /// A picture that a worker is rasterising ahead of its first showing.
-    void Expect(std::weak_ptr<const Picture> picture) { expected_.push_back(std::move(picture)); }
+    void Expect(std::weak_ptr<const Picture> picture);
     /// Once a frame: uploads a few of those, so that a new screen does not pay for all of them at once.
     void UploadExpected();
 
