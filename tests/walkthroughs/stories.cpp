@@ -125,7 +125,7 @@ WALKTHROUGH(rotten_bridge) {
     player.Shot("far_bank");
     player.HoldKey(ControlKey::TiltRight, 0.8f);
     player.ExpectNotCleared(4);
-    player.Drag("Box", Spot("Box").Offset(0, -170));
+    player.Drag("Box", Spot("Box").Offset(-120, 110));
     player.ExpectCleared();
 }
 
