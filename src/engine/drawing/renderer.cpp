@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
+#include <string>
 
 #include "engine/core/logs.h"
 #include "engine/drawing/font.h"
@@ -23,7 +25,7 @@ struct Uploaded {
 namespace {
 
 constexpr int kPageSize = 512;
-constexpr int kMaxPages = 16;
+constexpr std::size_t kMaxPages = 16;
 constexpr int kLargestGlyph = 280;
 constexpr float kLargestRaster = 3000;
 constexpr std::size_t kMaxRastersOfAPicture = 4;
@@ -40,9 +42,23 @@ void SetDrawColor(SDL_Renderer* renderer, Color color) {
     SDL_SetRenderDrawColor(renderer, pixel.r, pixel.g, pixel.b, pixel.a);
 }
 
+/// The software rasteriser that stands in for a graphics card splits every frame among as many threads as there are
+/// cores. For a screen of this game's size handing the work round costs far more than drawing it: the opening's
+/// frames took about twelve times the processor time on fifteen threads as on one, and an animated level kept its
+/// sixty frames a second on one. So one thread for each couple of million pixels, unless the player says otherwise.
+void SizeSoftwareRasteriser(SDL_Window* window) {
+    constexpr int kPixelsPerThread = 2'000'000, kMostThreads = 4;
+    if (SDL_getenv("LP_NUM_THREADS")) return;
+    int width = 0, height = 0;
+    SDL_GetWindowSizeInPixels(window, &width, &height);
+    const int threads = std::clamp((width * height + kPixelsPerThread - 1) / kPixelsPerThread, 1, kMostThreads);
+    SDL_setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Window* window) {
+    SizeSoftwareRasteriser(window);
     SDL_Renderer* const made = SDL_CreateRenderer(window, -1, 0);
     if (!made)
         throw std::runtime_error(Format(
@@ -156,7 +172,10 @@ Renderer::Patch Renderer::GlyphFor(const Quad& quad) {
             ? std::clamp(static_cast<int>(std::lround(quad.outline * static_cast<float>(size))), 1, size / 5 + 1)
             : 0;
     const std::tuple key(quad.identity, size, outline);
-    if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
+    if (const auto known = glyphs_.find(key); known != glyphs_.end()) {
+        pageUse_[known->second.page.get()] = frame_;
+        return known->second;
+    }
     if (mayStandIn && spentOnGlyphs_ > kGlyphBudget) {
         usedStandIn_ = true;
         return {};
@@ -170,9 +189,9 @@ Renderer::Patch Renderer::GlyphFor(const Quad& quad) {
         penY_ += std::exchange(rowHeight_, 0) + kGap;
     }
     if (!page_ || penY_ + height + kGap > kPageSize) {
+        if (pageUse_.size() >= kMaxPages) DropLeastUsedPage();
         page_ = std::make_shared<Texture>(kPageSize, kPageSize);
         std::fill_n(page_->RowsToChange(), kPageSize * kPageSize, Pixel{255, 255, 255, 0});
-        ++pageCount_;
         penX_ = penY_ = kGap;
         rowHeight_ = 0;
     }
@@ -185,6 +204,7 @@ Renderer::Patch Renderer::GlyphFor(const Quad& quad) {
     const auto em = static_cast<float>(size), page = static_cast<float>(kPageSize);
     penX_ += width + kGap;
     rowHeight_ = std::max(rowHeight_, height);
+    pageUse_[page_.get()] = frame_;
     spentOnGlyphs_ += std::chrono::steady_clock::now() - began;
     return glyphs_[key] = {nullptr,
                            page_,
@@ -201,15 +221,19 @@ Renderer::Patch Renderer::PatchFor(const Quad& quad) {
     return patch;
 }
 
+void Renderer::DropLeastUsedPage() {
+    const auto oldest = std::ranges::min_element(pageUse_, {}, [](const auto& use) { return use.second; });
+    const Texture* const page = oldest->first;
+    // A frame being drawn keeps the page itself alive through its patches.
+    std::erase_if(glyphs_, [page](const auto& glyph) { return glyph.second.page.get() == page; });
+    pageUse_.erase(oldest);
+}
+
 void Renderer::BeginFrame() {
     FitToWindow();
     usedStandIn_ = false;
     spentOnGlyphs_ = {};
-    if (pageCount_ > kMaxPages) {
-        glyphs_.clear();
-        page_.reset();
-        pageCount_ = 0;
-    }
+    ++frame_;
 }
 
 void Renderer::Draw(const DrawList& list, float brightness) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -78,6 +79,11 @@ private:
 
     /// By character, size and outline; packed in rows on pages.
     std::map<std::tuple<std::size_t, int, int>, Patch> glyphs_;
+    /// Each page with the last frame that drew from it: when all are full, the one unused longest is written anew.
+    std::map<const Texture*, std::uint64_t> pageUse_;
     std::shared_ptr<Texture> page_;
-    int pageCount_ = 0, penX_ = 0, penY_ = 0, rowHeight_ = 0;
+    std::uint64_t frame_ = 0;
+    int penX_ = 0, penY_ = 0, rowHeight_ = 0;
+
+    void DropLeastUsedPage();
 };
