@@ -5,7 +5,7 @@
 #include "playtest/levels.h"
 
 int main(int argc, char** argv) try {
-    CLI::App app("The level maker's tool. It plays on a throw-away save.");
+    CLI::App app("The level maker's tool. It plays on a throw-away save unless given one.");
     app.require_subcommand(1);
     GameOptions options;
     std::string name, path;
@@ -17,6 +17,8 @@ int main(int argc, char** argv) try {
     };
     app.add_option("--seed", options.run.seed, "The seed of the random numbers");
     app.add_option("--locale", options.locale, "zh_CN (the default) or zh_TW");
+    app.add_option("--save", options.storageFolder,
+                   "Plays on the save in this folder, and keeps it, in place of a throw-away one");
 
     command("check", "Loads and validates all content", playtest::Check);
 
@@ -38,7 +40,7 @@ int main(int argc, char** argv) try {
     CLI::App* const monkey =
         command("monkey", "Plays at random", [&] { return playtest::Monkey(options, frames, names); });
     monkey->add_option("--frames", frames)->required()->check(CLI::PositiveNumber);
-    monkey->add_option("NAME", names, "The levels to play in; from a new save by default");
+    monkey->add_option("NAME", names, "The levels to play in; the whole game from its start by default");
 
     command("campaign", "Plays the whole game from a new save", [&] { return playtest::Campaign(options); });
     command("bench", "Prints timings", playtest::Bench);

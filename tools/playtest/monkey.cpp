@@ -180,8 +180,8 @@ bool playtest::Monkey(const GameOptions& options, int frames, const List<std::st
         try {
             monkey.Play(frames / levels.Count(), level);
         } catch (const std::exception& error) {
-            std::cout << Format("{} (seed {}), frame {}: {}\n", level.empty() ? "a new save" : level, options.run.seed,
-                                monkey.Played(), error.what());
+            std::cout << Format("{} (seed {}), frame {}: {}\n", level.empty() ? "the whole game" : level,
+                                options.run.seed, monkey.Played(), error.what());
             ++failures;
         }
         reached.insert(monkey.Reached().begin(), monkey.Reached().end());
