@@ -2,7 +2,9 @@
 
 #include <box2d/box2d.h>
 
+#include <array>
 #include <map>
+#include <unordered_map>
 
 #include "engine/content/reflection.h"
 #include "engine/core/frame_steps.h"
@@ -275,28 +277,51 @@ private:
 
     void Report(const List<Touching>& now) {
         enum Moment { kEnter, kStay, kExit };
-        const auto report = [this](const Touching& pair, Moment moment) {
+        // A crowd of triggers meets in many pairs, and finding each one's handlers every time was most of a step.
+        std::unordered_map<int, Receivers> receivers;
+        const auto receiversOf = [&](int serial, const Collider2D& collider) -> const Receivers& {
+            const auto found = receivers.find(serial);
+            return found != receivers.end() ? found->second
+                                            : receivers.emplace(serial, ReceiversOf(collider)).first->second;
+        };
+        const auto report = [&](const Touching& pair, Moment moment) {
             const auto& [first, second, trigger] = pair;
-            if (!shapes_.contains(first) || !shapes_.contains(second)) return;
-            const Ref<Collider2D> a = shapes_[first].collider, b = shapes_[second].collider;
+            const auto one = shapes_.find(first), other = shapes_.find(second);
+            if (one == shapes_.end() || other == shapes_.end()) return;
+            const Ref<Collider2D> a = one->second.collider, b = other->second.collider;
             const int kind = static_cast<int>(trigger ? Contact::TriggerEnter : Contact::CollisionEnter) + moment;
             // An earlier handler of this step may have switched one of them off.
             if (moment != kExit && !(a->IsActiveAndEnabled() && b->IsActiveAndEnabled())) return;
-            Deliver(*a, kind, b);
-            Deliver(*b, kind, a);
+            Deliver(receiversOf(first, *a), kind, b);
+            Deliver(receiversOf(second, *b), kind, a);
         };
         const List<Touching> before = std::exchange(touching_, now);
+        // Both are sorted, so one walk along each tells which pairs are new, still there or gone.
+        const auto isIn = [](const List<Touching>& sorted) {
+            return [&sorted, next = sorted.begin()](const Touching& pair) mutable {
+                while (next != sorted.end() && *next < pair) ++next;
+                return next != sorted.end() && *next == pair;
+            };
+        };
+        auto isNow = isIn(now), wasBefore = isIn(before);
         for (const Touching& pair : before) {
-            if (!std::ranges::binary_search(now, pair)) report(pair, kExit);
+            if (!isNow(pair)) report(pair, kExit);
         }
-        for (const Touching& pair : now) report(pair, std::ranges::binary_search(before, pair) ? kStay : kEnter);
+        for (const Touching& pair : now) report(pair, wasBefore(pair) ? kStay : kEnter);
     }
 
-    static void Deliver(const Collider2D& collider, int kind, Ref<Collider2D> other) {
+    /// The handlers on a collider's object and on its body's, when that is another.
+    using Receivers = std::array<Ref<ContactHandlers>, 2>;
+
+    static Receivers ReceiversOf(const Collider2D& collider) {
         const Ref<Rigidbody2D> body = collider.Body();
         const bool hasOtherBody = body && body->Object() != collider.Object();
-        for (const Ref<SceneObject>& object : {collider.Object(), hasOtherBody ? body->Object() : nullptr}) {
-            const Ref<ContactHandlers> handlers = object ? object->GetComponent<ContactHandlers>() : nullptr;
+        return {collider.Object()->GetComponent<ContactHandlers>(),
+                hasOtherBody ? body->Object()->GetComponent<ContactHandlers>() : nullptr};
+    }
+
+    static void Deliver(const Receivers& receivers, int kind, Ref<Collider2D> other) {
+        for (const Ref<ContactHandlers>& handlers : receivers) {
             if (handlers) handlers->byKind[kind].Invoke(other);
         }
     }
