@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -46,20 +47,35 @@ void SetDrawColor(SDL_Renderer* renderer, Color color) {
 /// cores. For a screen of this game's size handing the work round costs far more than drawing it: the opening's
 /// frames took about twelve times the processor time on fifteen threads as on one, and an animated level kept its
 /// sixty frames a second on one. So one thread for each couple of million pixels, unless the player says otherwise.
-void SizeSoftwareRasteriser(SDL_Window* window) {
-    constexpr int kPixelsPerThread = 2'000'000, kMostThreads = 4;
-    if (SDL_getenv("LP_NUM_THREADS")) return;
-    int width = 0, height = 0;
-    SDL_GetWindowSizeInPixels(window, &width, &height);
-    const int threads = std::clamp((width * height + kPixelsPerThread - 1) / kPixelsPerThread, 1, kMostThreads);
-    SDL_setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
-}
+/// The driver reads the setting when the renderer is made; it is taken back then, so that nothing the game starts,
+/// such as a browser, inherits it.
+class SoftwareRasteriserThreads {
+public:
+    explicit SoftwareRasteriserThreads(SDL_Window* window) {
+        constexpr int kPixelsPerThread = 2'000'000, kMostThreads = 4;
+        if (SDL_getenv(kSetting)) return;
+        int width = 0, height = 0;
+        SDL_GetWindowSizeInPixels(window, &width, &height);
+        const int threads = std::clamp((width * height + kPixelsPerThread - 1) / kPixelsPerThread, 1, kMostThreads);
+        set_ = SDL_setenv(kSetting, std::to_string(threads).c_str(), 0) == 0;
+    }
+    SoftwareRasteriserThreads(const SoftwareRasteriserThreads&) = delete;
+    ~SoftwareRasteriserThreads() {
+        if (set_) unsetenv(kSetting);
+    }
+
+private:
+    static constexpr const char* kSetting = "LP_NUM_THREADS";
+    bool set_ = false;
+};
 
 }  // namespace
 
 Renderer::Renderer(SDL_Window* window) {
-    SizeSoftwareRasteriser(window);
-    SDL_Renderer* const made = SDL_CreateRenderer(window, -1, 0);
+    SDL_Renderer* const made = [&] {
+        const SoftwareRasteriserThreads threads(window);
+        return SDL_CreateRenderer(window, -1, 0);
+    }();
     if (!made)
         throw std::runtime_error(Format(
             "cannot draw in the window ({}): install a graphics driver such as libgl1-mesa-dri", SDL_GetError()));
