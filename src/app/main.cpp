@@ -1,3 +1,4 @@
+#include <memory>
 #include <random>
 
 #include "app/game.h"
@@ -5,9 +6,13 @@
 #include "engine/window/window.h"
 
 int main() try {
-    Window window = Window::Open("弯弯绕");
-    Game game({.run = {.seed = std::random_device()(), .windowed = true}});
-    window.Play(game.GetRun());
+    std::unique_ptr<Game> game;
+    Window window = Window::Open("弯弯绕", [&]() -> Run& {
+        game = std::make_unique<Game>(GameOptions{.run = {.seed = std::random_device()(), .windowed = true}});
+        return game->GetRun();
+    });
+    window.Play(game->GetRun());
+    game.reset();  // the run ends before its window closes
     return 0;
 } catch (const std::exception& error) {
     logs::Error("{}", error.what());

@@ -1,8 +1,11 @@
 #include "engine/core/logs.h"
 
 #include <spdlog/logger.h>
+#include <spdlog/sinks/ansicolor_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 
@@ -23,15 +26,24 @@ bool IsVerbose() {
     return setting && std::string_view(setting) == "debug";
 }
 
+/// Prints to its own copy of standard error, so that the lines still show while the window hushes the system's
+/// libraries by pointing standard error elsewhere.
 spdlog::logger& Printer() {
     static spdlog::logger printer = [] {
-        spdlog::logger made("", std::make_shared<spdlog::sinks::stderr_color_sink_st>());
+        FILE* const own = fdopen(dup(STDERR_FILENO), "w");
+        auto sink = own ? std::make_shared<spdlog::sinks::ansicolor_sink<spdlog::details::console_nullmutex>>(
+                              own, spdlog::color_mode::automatic)
+                        : std::make_shared<spdlog::sinks::stderr_color_sink_st>();
+        spdlog::logger made("", std::move(sink));
         made.set_pattern("%^%l%$: %v");
         made.set_level(spdlog::level::debug);
         return made;
     }();
     return printer;
 }
+
+/// Before anything can hush standard error.
+[[maybe_unused]] const spdlog::logger& madeAtStart = Printer();
 
 }  // namespace
 

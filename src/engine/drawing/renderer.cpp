@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "engine/core/logs.h"
 #include "engine/drawing/font.h"
@@ -71,18 +72,34 @@ private:
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window* window) {
-    SDL_Renderer* const made = [&] {
+Renderer::Renderer(SDL_Window* window, const std::function<void()>& meanwhile) {
+    int width = 0, height = 0;
+    SDL_GetWindowSizeInPixels(window, &width, &height);
+    FitTo(Vec2(std::max(width, 1), std::max(height, 1)));
+    active = this;
+    SDL_Renderer* made = nullptr;
+    std::exception_ptr failed;
+    {
         const SoftwareRasteriserThreads threads(window);
-        return SDL_CreateRenderer(window, -1, 0);
-    }();
-    if (!made)
+        std::thread side([&] {
+            try {
+                if (meanwhile) meanwhile();
+            } catch (...) {
+                failed = std::current_exception();
+            }
+        });
+        made = SDL_CreateRenderer(window, -1, 0);
+        side.join();
+    }
+    if (made) renderer_.reset(made, SDL_DestroyRenderer);
+    if (!made || failed) {
+        active = nullptr;
+        if (failed) std::rethrow_exception(failed);
         throw std::runtime_error(Format(
             "cannot draw in the window ({}): install a graphics driver such as libgl1-mesa-dri", SDL_GetError()));
-    renderer_.reset(made, SDL_DestroyRenderer);
+    }
     SDL_SetRenderDrawBlendMode(made, SDL_BLENDMODE_BLEND);
     FitToWindow();
-    active = this;
 }
 
 Renderer::~Renderer() { active = nullptr; }
@@ -111,8 +128,9 @@ Vec2 Renderer::OutputSize() const {
     return {std::max(width, 1), std::max(height, 1)};
 }
 
-void Renderer::FitToWindow() {
-    const Vec2 output = OutputSize();
+void Renderer::FitToWindow() { FitTo(OutputSize()); }
+
+void Renderer::FitTo(Vec2 output) {
     scale_ = std::min(output.x / screen::kWidth, output.y / screen::kHeight);
     const Vec2 margin = (output - screen::Size() * scale_) / 2.0f;
     corner_ = {std::round(margin.x), std::round(margin.y)};

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -15,7 +16,10 @@ struct SDL_Window;
 /// Puts draw lists into a window, letterboxed and rasterised for its size. There is one at a time.
 class Renderer {
 public:
-    explicit Renderer(SDL_Window* window);
+    /// `meanwhile` runs on a second thread while the driver makes its drawing context, the longest wait of opening a
+    /// window. The renderer is already active and fitted to the window, so pictures can be rasterised for it then;
+    /// nothing is uploaded or drawn until both are done. What `meanwhile` throws comes out here.
+    explicit Renderer(SDL_Window* window, const std::function<void()>& meanwhile = {});
     Renderer(const Renderer&) = delete;
     ~Renderer();
 
@@ -60,6 +64,7 @@ private:
     };
 
     void FitToWindow();
+    void FitTo(Vec2 output);
     std::shared_ptr<Uploaded> NewTexture(int width, int height) const;
     void Upload(const Uploaded& target, const Texture& pixels) const;
     Patch PatchFor(const Quad& quad);

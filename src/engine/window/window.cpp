@@ -81,6 +81,25 @@ void OpenSensors() {
     for (int i = 0; i < SDL_NumSensors(); ++i) SDL_SensorOpen(i);
 }
 
+/// Real time between frames, and the beat that they keep.
+class FrameClock {
+public:
+    /// Seconds since the last tick.
+    float Tick() {
+        const Clock::time_point now = Clock::now();
+        return std::chrono::duration<float>(now - std::exchange(last_, now)).count();
+    }
+    /// Until the next of `rate` frames a second is due, or not at all when it is late.
+    void SleepFor(int rate) {
+        due_ = std::max(due_ + std::chrono::nanoseconds(std::chrono::seconds(1)) / rate, last_);
+        std::this_thread::sleep_until(due_);
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last_ = Clock::now(), due_ = last_;
+};
+
 }  // namespace
 
 struct Window::Parts {
@@ -92,23 +111,37 @@ struct Window::Parts {
     DrawList shown, next;
     float shownBrightness = 1;
     bool needsRedraw = true;
-    /// Until there is something to see, frames only carry the loading forward: none is drawn or keeps the beat.
     bool startingUp = true;
     Uint32 lastGyroscopeTime = 0;
 
-    void Create(const std::string& title, Vec2 size, Uint32 flags) {
+    void Create(const std::string& title, Vec2 size, Uint32 flags, const std::function<Run&()>& start = {}) {
         window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       static_cast<int>(size.x), static_cast<int>(size.y), flags));
         if (!window) throw std::runtime_error(Format("{} ({})", kNoDisplay, SDL_GetError()));
-        renderer.emplace(window.get());
+        if (!start) return (void)renderer.emplace(window.get());
+        renderer.emplace(window.get(), [&] { LoadFirstScreen(start()); });
+    }
+
+    /// Builds the next draw list, and says whether the run is still starting up: until there is something to see,
+    /// frames only carry the loading forward, and none is drawn or keeps the beat.
+    bool BuildNext() {
+        next.Build();
+        const auto isPlain = [](const Quad& quad) { return quad.kind == Quad::Kind::Plain; };
+        startingUp = startingUp && clocks::RealTime() < kLongestStartUp && std::ranges::all_of(next.quads, isPlain);
+        return startingUp;
+    }
+
+    /// Runs the loading frames while the window's drawing context is still being made; nothing is uploaded yet.
+    void LoadFirstScreen(Run& run) {
+        for (FrameClock clock;; clock.SleepFor(kStartUpFramesPerSecond)) {
+            run.Frame(clock.Tick());
+            if (!BuildNext()) return;
+        }
     }
 
     void DrawIfChanged() {
         renderer->UploadExpected();
-        next.Build();
-        const auto isPlain = [](const Quad& quad) { return quad.kind == Quad::Kind::Plain; };
-        startingUp = startingUp && clocks::RealTime() < kLongestStartUp && std::ranges::all_of(next.quads, isPlain);
-        if (startingUp) return;
+        if (BuildNext()) return;
         const float brightness = Handset::Current().brightness;
         if (!std::exchange(needsRedraw, false) && next == shown && brightness == shownBrightness) return;
         std::swap(next, shown);
@@ -187,7 +220,7 @@ Window::Window(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
 Window::Window(Window&&) noexcept = default;
 Window::~Window() = default;
 
-Window Window::Open(const std::string& title) {
+Window Window::Open(const std::string& title, const std::function<Run&()>& start) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -197,9 +230,9 @@ Window Window::Open(const std::string& title) {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER"))
         throw std::runtime_error(kNoDisplay);
-    parts->Create(title, StartingSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    parts->audio.emplace();  // before the run can play anything
+    parts->Create(title, StartingSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, start);
     SDL_StopTextInput();  // or an input method would swallow the letter keys
-    parts->audio.emplace();
     OpenSensors();
     return Window(std::move(parts));
 }
@@ -213,16 +246,11 @@ Window Window::Offscreen() {
 }
 
 void Window::Play(Run& run) {
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point last = Clock::now(), due = last;
-    while (!run.IsQuitRequested()) {
+    for (FrameClock clock; !run.IsQuitRequested();) {
         for (SDL_Event event; SDL_PollEvent(&event);) parts_->Handle(event, run);
-        const Clock::time_point now = Clock::now();
-        run.Frame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
+        run.Frame(clock.Tick());
         parts_->DrawIfChanged();
-        const int rate = parts_->startingUp ? kStartUpFramesPerSecond : run.framesPerSecond;
-        due = std::max(due + std::chrono::nanoseconds(std::chrono::seconds(1)) / rate, now);
-        std::this_thread::sleep_until(due);
+        clock.SleepFor(parts_->startingUp ? kStartUpFramesPerSecond : run.framesPerSecond);
     }
 }
 
