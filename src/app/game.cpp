@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "engine/engine.h"
+#include "foundation/events/event_message.h"
 #include "foundation/save/save_handler.h"
 #include "foundation/startup/app_dispatcher.h"
 #include "foundation/startup/entity_systems.h"
@@ -24,9 +25,18 @@ RunOptions WithShippedContent(RunOptions options) {
 /// The save is open and `GameSetting::Main` is set; no record has been streamed in yet.
 void OnSettingsLoaded() { StatsManager::Init(); }
 
+/// Start-up is over once the first scene stands; an error before that ends the run.
+void WatchStartUp(Run& run) {
+    run.WatchStartUp();
+    broker::Subscribe<EventMessage>(Owner::Run(), [](const EventMessage& message) {
+        if (message.type == EventMessage::EventType::SceneInstantiated) Run::Current().StartedUp();
+    });
+}
+
 }  // namespace
 
 Game::Game(GameOptions options) : run_(WithShippedContent(options.run)) {
+    WatchStartUp(run_);
     storage::Open(options.storageFolder);
     device::SetLocale(options.locale);
     analytics_services::DefineHostClasses();

@@ -12,8 +12,9 @@ int main() try {
         return game->GetRun();
     });
     window.Play(game->GetRun());
+    const int status = game->GetRun().ExitStatus();
     game.reset();  // the run ends before its window closes
-    return 0;
+    return status;
 } catch (const std::exception& error) {
     logs::Error("{}", error.what());
     return 1;

@@ -5,6 +5,7 @@
 
 #include "foundation/save/save_file.h"
 #include "foundation/save/saved_values.h"
+#include "gameflow/progress/stats_manager.h"
 #include "host/device/device.h"
 #include "host/storage/storage.h"
 #include "player/game_session.h"
@@ -169,6 +170,21 @@ TEST_F(SaveTest, TheGameReachesItsFirstSceneOnADamagedFile) {
     const GameSession session({.storageFolder = files.Path()});
     player.WaitFor("Home");
     EXPECT_EQ(log.Count("the save is damaged"), 1);
+}
+
+TEST_F(SaveTest, AValueOfTheWrongTypeStartsAfreshOnItsKeyAlone) {
+    const auto entry = [](const std::string& key, const std::string& value) {
+        return std::pair(key, SaveHandler::EncryptString(value, key));
+    };
+    File().Write({.system = {entry("KeyCount", "\"3\""), entry("SignUpCount", "[1,2]"), entry("kept", "7")}});
+    run.reset();
+    const GameSession session({.storageFolder = files.Path()});
+    player.WaitFor("Home");
+    EXPECT_EQ(StatsManager::KeyCount(), 2);
+    EXPECT_EQ(SaveHandler::GetSystemData("kept", 0), 7);
+    EXPECT_EQ(log.Count("the saved value of KeyCount cannot be read"), 1);
+    EXPECT_EQ(log.Count("the saved value of SignUpCount cannot be read"), 1);
+    EXPECT_EQ(log.Count("the save is damaged"), 0);
 }
 
 TEST_F(SaveTest, AFileThatCannotBeReadIsLeftAloneAndTheStoreStaysClosed) {

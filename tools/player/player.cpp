@@ -61,7 +61,9 @@ void Player::Expect(bool holds, std::string_view what) {
 
 void Player::Frames(int count) {
     for (int i = 0; i < count; ++i) {
-        Run::Current().Frame();
+        Run& run = Run::Current();
+        run.Frame();
+        if (run.ExitStatus() != 0) throw std::runtime_error(Format("the game ended with status {}", run.ExitStatus()));
         AfterFrame();
     }
 }

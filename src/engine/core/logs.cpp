@@ -14,6 +14,7 @@ namespace {
 
 std::mutex mutex;
 List<Capture*> captures;
+int errorCount = 0;
 
 spdlog::level::level_enum ToPrinterLevel(Level level) {
     constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::debug, spdlog::level::info, spdlog::level::warn,
@@ -55,6 +56,7 @@ bool IsWanted(Level level) {
 
 void Write(Level level, const std::string& line) {
     const std::scoped_lock lock(mutex);
+    if (level == Level::Error) ++errorCount;
     bool captured = false;
     for (Capture* capture : captures) {
         if (level < capture->least_) continue;
@@ -63,6 +65,11 @@ void Write(Level level, const std::string& line) {
         if (level == Level::Error) capture->errors_.push_back(line);
     }
     if (IsVerbose() || (level >= Level::Warning && !captured)) Printer().log(ToPrinterLevel(level), line);
+}
+
+int ErrorCount() {
+    const std::scoped_lock lock(mutex);
+    return errorCount;
 }
 
 std::string Describe(const std::exception_ptr& error) {

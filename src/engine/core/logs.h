@@ -30,6 +30,9 @@ void Error(fmt::format_string<Args...> pattern, Args&&... args) {
     Write(Level::Error, Format(pattern, std::forward<Args>(args)...));
 }
 
+/// How many errors have been written, printed or captured, since the program began.
+int ErrorCount();
+
 /// An error's type and message.
 std::string Describe(const std::exception_ptr& error);
 

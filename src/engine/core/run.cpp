@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/frame_steps.h"
+#include "engine/core/logs.h"
 #include "engine/time/timers.h"
 
 namespace {
@@ -62,7 +63,14 @@ void Run::Frame(float seconds) {
     timers::RunPhase(FramePhase::End);
     DestroyDoomed();
     ForgetEndedTasks();
+    if (startUpErrors_ && logs::ErrorCount() != *startUpErrors_) {
+        logs::Error("the game could not start");
+        startUpErrors_.reset();
+        RequestQuit(1);
+    }
 }
+
+void Run::WatchStartUp() { startUpErrors_ = logs::ErrorCount(); }
 
 int Run::NewStateSlot() {
     static std::atomic<int> count = 0;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/list.h"
@@ -37,9 +39,18 @@ public:
     /// Advances the game by one frame that took `seconds` of real time. Errors inside are logged.
     void Frame(float seconds = kFrameSeconds);
 
-    /// Ends the window's loop after this frame.
-    void RequestQuit() { quitRequested_ = true; }
+    /// Ends the window's loop after this frame; a status other than 0 says that the game failed.
+    void RequestQuit(int exitStatus = 0) {
+        quitRequested_ = true;
+        exitStatus_ = std::max(exitStatus_, exitStatus);
+    }
     bool IsQuitRequested() const { return quitRequested_; }
+    int ExitStatus() const { return exitStatus_; }
+
+    /// Until `StartedUp`, an error logged anywhere ends the run with status 1 at the end of its frame: a game that
+    /// cannot show its first screen should say so and go, rather than sit there blank.
+    void WatchStartUp();
+    void StartedUp() { startUpErrors_.reset(); }
 
     /// What the window's loop aims for.
     int framesPerSecond = 60;
@@ -58,6 +69,9 @@ private:
 
     RunOptions options_;
     bool quitRequested_ = false;
+    int exitStatus_ = 0;
+    /// The log's error count when the watch began; set while starting up.
+    std::optional<int> startUpErrors_;
     std::array<std::atomic<void*>, kMaxStates> states_{};
     List<std::pair<int, std::shared_ptr<void>>> stateOwners_;
 };

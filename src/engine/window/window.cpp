@@ -135,7 +135,7 @@ struct Window::Parts {
     void LoadFirstScreen(Run& run) {
         for (FrameClock clock;; clock.SleepFor(kStartUpFramesPerSecond)) {
             run.Frame(clock.Tick());
-            if (!BuildNext()) return;
+            if (!BuildNext() || run.IsQuitRequested()) return;
         }
     }
 

@@ -72,6 +72,8 @@ struct Store {
     bool needImSave = false;
     /// Real time; set while writing fails.
     std::optional<double> retryAt;
+    /// Keys whose stored value was found unreadable, each warned of once.
+    std::set<std::string> unreadableKeys;
 
     /// The run's states outlive its objects, so this also catches what they save as they go.
     ~Store() {
@@ -140,6 +142,11 @@ void SaveHandler::Initialize() {
     store.file = file;
     store.existTempDataSlotSet = GetSystemData<std::set<int>>(EXIST_TEMP_SLOT_TITLE, {});
     timers::EveryFrame(Owner::Run(), [] { OpenStore().Step(); });
+}
+
+void SaveHandler::WarnUnreadable(const std::string& key, const std::exception& error) {
+    if (!PerRun<Store>().unreadableKeys.insert(key).second) return;
+    logs::Warning("{}: the saved value of {} cannot be read and counts as unset: {}", kFileName, key, error.what());
 }
 
 void SaveHandler::ApplyChangesToDatabase() { OpenStore().needSave = true; }

@@ -21,10 +21,11 @@ public:
     /// Needs `storage::Open`. A damaged file is set aside and the store starts empty; one that cannot be read throws.
     static void Initialize();
 
-    /// The buffered value, else the stored one, else the default.
+    /// The buffered value, else the stored one, else the default. A value that cannot be read as a `T` reads as the
+    /// default too, with one warning for its key; it stays stored until it is set again.
     template <class T>
     static T GetSystemData(const std::string& key, const T& defaultValue) {
-        return Parse(FindSystemJson(key), defaultValue);
+        return Parse(key, FindSystemJson(key), defaultValue);
     }
     /// A value that is not saved immediately is lost unless `ApplyChangesToDatabase` follows.
     template <class T>
@@ -39,7 +40,7 @@ public:
     static void LoadTempData(int slot);
     template <class T>
     static T GetTempData(const std::string& key, const T& defaultValue, int group) {
-        return Parse(FindTempJson(key, group), defaultValue);
+        return Parse(key, FindTempJson(key, group), defaultValue);
     }
     template <class T>
     static void SetTempData(const std::string& key, const T& value, int group, bool SaveImmediately) {
@@ -57,9 +58,16 @@ public:
 
 private:
     template <class T>
-    static T Parse(const std::optional<std::string>& text, const T& defaultValue) {
-        return text ? json::Read<T>(*text) : defaultValue;
+    static T Parse(const std::string& key, const std::optional<std::string>& text, const T& defaultValue) {
+        if (!text) return defaultValue;
+        try {
+            return json::Read<T>(*text);
+        } catch (const std::exception& error) {
+            WarnUnreadable(key, error);
+            return defaultValue;
+        }
     }
+    static void WarnUnreadable(const std::string& key, const std::exception& error);
 
     static std::optional<std::string> FindSystemJson(const std::string& key);
     static void SetSystemJson(const std::string& key, const std::string& text, bool immediately);

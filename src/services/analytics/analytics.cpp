@@ -1,6 +1,7 @@
 #include "services/analytics/analytics.h"
 
 #include <random>
+#include <set>
 
 #include "host/analytics/analytics_services.h"
 #include "host/bridge/native_bridge.h"
@@ -18,16 +19,24 @@ struct State {
     int rep = 0;
     Event<GameAnalysisManager::SentEvent> onSendEvent;
     native_bridge::Object partner;
+    /// The services whose events are being lost, each said once while that lasts.
+    std::set<std::string> losing;
 };
 
-/// Reporting is never worth stopping the game for.
-void Attempt(const Action& report) {
+/// Reporting is never worth stopping the game for, nor is a full disk worth a line for every event.
+void Attempt(const std::string& service, const Action& report) {
+    std::set<std::string>& losing = PerRun<State>().losing;
     try {
         report();
+        if (losing.erase(service)) logs::Info("analytics events reach the {} again", service);
     } catch (const std::exception& error) {
-        logs::Warning("an analytics event is lost: {}", error.what());
+        if (losing.insert(service).second)
+            logs::Warning("an analytics event is lost, and so will be the {}'s until it takes them again: {}", service,
+                          error.what());
     }
 }
+
+constexpr char kGame[] = "game service", kCloud[] = "cloud service", kActivity[] = "host activity";
 
 json::TextMap AsMap(const EventParameters& parameters) { return {parameters.begin(), parameters.end()}; }
 
@@ -40,26 +49,26 @@ const native_bridge::Object& Partner() {
 }  // namespace
 
 void Tongji::initTongji() {
-    Attempt([] { StartGameService(Publisher::Current().analyticsAppKey, kChannel); });
-    Attempt([] { StartCloudService(kSessionTimeout); });
+    Attempt(kGame, [] { StartGameService(Publisher::Current().analyticsAppKey, kChannel); });
+    Attempt(kCloud, [] { StartCloudService(kSessionTimeout); });
 }
 
 void Tongji::startTongji(const std::string& eventname) {
-    Attempt([&] { SendToCloudService(eventname); });
+    Attempt(kCloud, [&] { SendToCloudService(eventname); });
 }
 
 void Tongji::startTongjiDual(const std::string& eventname, const EventParameters& dic) {
-    Attempt([&] { SendToGameService(eventname, AsMap(dic)); });
-    for (const auto& parameter : dic) Attempt([&] { SendToCloudService(eventname, {parameter}); });
+    Attempt(kGame, [&] { SendToGameService(eventname, AsMap(dic)); });
+    for (const auto& parameter : dic) Attempt(kCloud, [&] { SendToCloudService(eventname, {parameter}); });
 }
 
 void Tongji::startTongjiDualEvent(const std::string& eventname) {
-    Attempt([&] { SendToGameService(eventname); });
+    Attempt(kGame, [&] { SendToGameService(eventname); });
     startTongji(eventname);
 }
 
 void Tongji::startTongjiDualEventLabel(const std::string& eventname, const std::string& label) {
-    Attempt([&] { SendLabelToGameService(eventname, label); });
+    Attempt(kGame, [&] { SendLabelToGameService(eventname, label); });
     startTongji(eventname + label);
 }
 
@@ -68,7 +77,7 @@ void GameAnalysis::initAnalysis() { logs::Debug("GameAnalysis.initAnalysis"); }
 void GameAnalysis::sendEventDic(const std::string& name, const std::optional<EventParameters>& dic) {
     const native_bridge::Object activityClass = native_bridge::FindClass(kActivityClass);
     if (!activityClass) return;
-    Attempt([&] {
+    Attempt(kActivity, [&] {
         const auto activity = std::get<native_bridge::Object>(activityClass.Call("Instance"));
         activity.Call("appLog", {name, dic ? native_bridge::Value(AsMap(*dic)) : native_bridge::Value()});
     });

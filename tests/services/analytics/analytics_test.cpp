@@ -43,8 +43,17 @@ TEST_F(AnalyticsTest, FailingServicesDoNotStopALevel) {
     Play(Level(1));
     BrainLevelManager::LevelClear({});
     EXPECT_THAT(Heard(EventMessage::EventType::BrainLevelClear), testing::SizeIs(1));
-    EXPECT_EQ(log.Count("an analytics event is lost"), 2);
+    EXPECT_EQ(log.Count("an analytics event is lost"), 1);
     EXPECT_THAT(Read(kCloudServiceFile), HasSubstr("level_brain_exit"));
+
+    std::filesystem::remove(PathOf(kGameServiceFile));
+    Play(Level(2));
+    BrainLevelManager::LevelClear({});
+    EXPECT_EQ(log.Count("analytics events reach the game service again"), 1);
+    std::filesystem::remove(PathOf(kGameServiceFile));
+    std::filesystem::create_directory(PathOf(kGameServiceFile));
+    Play(Level(3));
+    EXPECT_EQ(log.Count("an analytics event is lost"), 2);
 }
 
 TEST_F(AnalyticsTest, AFullFileStartsAfresh) {
