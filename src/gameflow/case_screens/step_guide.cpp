@@ -36,7 +36,7 @@ void ZXGuide::OnUpdate() {
 void ZXGuide::showGuide(int index) {
     if (index == 0) return;
     txtContent->Object()->SetActive(true);
-    txtContent->text = guideDes[index];
+    txtContent->text = LocalLanguage::getLocalTxt(guideDes[index]);
     guileObj->SetPosition(guidePoints[index]->Position());
     guileObj->SetActive(index <= kLastStepWithArrow);
 }

@@ -30,9 +30,12 @@ void ZhenTan34QA::refreshText(int index) {
     };
     logs::Debug("ZhenTan34QA.refreshText.index = {}", index);
     const bool speaking = index >= 0 && index < std::ssize(kStatements);
-    ta->text = speaking ? kStatements[index][0] : "";
-    tb->text = speaking ? kStatements[index][1] : "";
-    tc->text = speaking ? kStatements[index][2] : "";
+    const auto statement = [&](int speaker) {
+        return speaking ? LocalLanguage::getLocalTxt(kStatements[index][speaker]) : std::string();
+    };
+    ta->text = statement(0);
+    tb->text = statement(1);
+    tc->text = statement(2);
 }
 
 void ZhenTanController::OnCreate() {

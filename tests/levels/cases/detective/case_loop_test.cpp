@@ -2,6 +2,8 @@
 
 #include "foundation/save/save_handler.h"
 #include "foundation/sound/sound_manager.h"
+#include "foundation/texts/localisation.h"
+#include "gameflow/case_screens/step_guide.h"
 #include "gameflow/progress/detective_level_manager.h"
 #include "gameflow/progress/stats_manager.h"
 #include "player/case_moves.h"
@@ -139,6 +141,25 @@ TEST_F(CaseLoopTest, TheGuidePointsAtFirstAndThenOnlyHelpsWhoIsStuck) {
     Miss(player, kNowhere);
     EXPECT_TRUE(Player::Sees("GuideText"));
     EXPECT_FALSE(Player::Sees("GuideArrow"));
+}
+
+TEST_F(CaseLoopTest, GuidesAndStatementsSpeakThePlayersScript) {
+    for (const int number : {1, 4}) {
+        session.Quit();
+        const GameSession traditional({.locale = "zh_TW"});
+        Settle();
+        Investigate(number);
+        if (number == 4) {
+            EXPECT_TRUE(Player::Reads("B說了假話") && Player::Reads("C沒說真話"));
+            EXPECT_FALSE(Player::Reads("B说了假话"));
+            continue;
+        }
+        SolveStep(player);
+        player.WaitFor("GuideText", 15);
+        const std::string& stored = ZXGuide::Instance->guideDes[1];
+        EXPECT_EQ(Player::Find("GuideText")->Require<Label>()->text, LocalLanguage::getLocalTxt(stored));
+        EXPECT_NE(LocalLanguage::getLocalTxt(stored), stored);
+    }
 }
 
 TEST_F(CaseLoopTest, ALostChaseIsRunAgainAndTheFirstCasePaysWithoutVideoOrNetwork) {
