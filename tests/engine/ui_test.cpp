@@ -111,6 +111,34 @@ TEST_F(UiTest, ControlsObeyTheirCanvasGroup) {
     }
 }
 
+TEST_F(UiTest, AButtonTakesTapsOnlyOnceItIsFullyShown) {
+    Place(R"(
+- {name: Growing, at: [-200, 0], scale: 0, size: 120, image: {}, with: [Button: Mark.SetLocalX(1)]}
+- {name: Sudden, at: [0, 0], active: false, size: 120, image: {}, with: [Button: Mark.SetLocalX(2)]}
+- {name: Bare, at: [200, 0], with: [Button: Mark.SetLocalX(3)], children: [{size: 120, image: {}}]}
+- {name: Mark})");
+    // As quick as a finger that was drumming on the spot already.
+    const auto tapAt = [&](const char* name) {
+        input::ReportFingerDown(0, Spot(name).OnScreen());
+        player.Frames(1);
+        input::ReportFingerUp(0);
+        player.Frames(1);
+        const float clicked = Get("Mark")->LocalPosition().x;
+        Get("Mark")->SetLocalX(0);
+        return clicked;
+    };
+    tween::Scale(Get("Growing"), 1, 0.5f);
+    player.Wait(0.25f);
+    EXPECT_EQ(tapAt("Growing"), 0) << "while it grows";
+    player.Wait(0.5f);
+    EXPECT_EQ(tapAt("Growing"), 1);
+
+    Get("Sudden")->SetActive(true);
+    EXPECT_EQ(tapAt("Sudden"), 0) << "in the frame it appears";
+    EXPECT_EQ(tapAt("Sudden"), 2);
+    EXPECT_EQ(tapAt("Bare"), 3) << "a button seen through its children alone";
+}
+
 TEST_F(UiTest, ALongListScrollsWithAFewRowsAndStaysWithinItsEnds) {
     files.Write("row.yaml", "size: [400, 100]");
     Place(

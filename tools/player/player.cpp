@@ -89,8 +89,19 @@ void Player::Sweep(float seconds, const std::function<Vec2(float)>& path) {
 }
 
 void Player::Press(const Spot& spot) {
+    AwaitButtonAt(Reachable(spot.OnScreen()));
     DesktopControls::Current().MouseDown(mouse_ = Reachable(spot.OnScreen()));
     Frames(kTapFrames);
+}
+
+void Player::AwaitButtonAt(Vec2 point) {
+    // Not for ever: a faded button that takes nothing is still there to be pressed.
+    constexpr float kPatience = 1;
+    const Ref<SceneObject> hit = input::HitTest(point);
+    const Ref<Button> button = hit ? hit->GetComponentInParent<Button>() : nullptr;
+    for (int left = FramesIn(kPatience); button && button->IsActiveAndEnabled() && !button->IsFullyShown() && left > 0;
+         --left)
+        Frames(1);
 }
 
 void Player::MoveTo(const Spot& spot, float seconds) {

@@ -100,6 +100,8 @@ protected:
 private:
     /// `path` gives the mouse's place for 0..1.
     void Sweep(float seconds, const std::function<Vec2(float)>& path);
+    /// A person waits for a button that is still coming up before pressing it.
+    void AwaitButtonAt(Vec2 point);
 
     Vec2 mouse_;
 };

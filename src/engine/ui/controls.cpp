@@ -1,15 +1,51 @@
 #include "engine/ui/controls.h"
 
 #include "engine/content/reflection.h"
+#include "engine/time/clocks.h"
 #include "engine/ui/canvas.h"
 
 bool Control::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(Object()); }
 
+namespace {
+
+/// A button that keeps changing as it comes, such as one that pulses from the start, is taken as shown after this.
+constexpr double kLongestAppearing = 1.5;
+constexpr float kUnseenAlpha = 0.01f;
+
+}  // namespace
+
 void Button::OnCreate() {
-    OnPointer(Pointer::Down, [] {});  // the press is the button's, not its parents'
+    // The press is the button's, not its parents'.
+    OnPointer(Pointer::Down, [this] { pressedWhenShown_ = IsFullyShown(); });
     OnPointer(Pointer::Click, [this] {
-        if (IsInteractable()) onClick.Invoke();
+        if (IsInteractable() && std::exchange(pressedWhenShown_, false)) onClick.Invoke();
     });
+}
+
+Button::Look Button::LookNow() const {
+    float alpha = 1;
+    for (Ref<SceneObject> at = Object(); at; at = at->Parent()) {
+        if (const auto group = at->GetComponent<CanvasGroup>()) alpha *= Clamp01(group->alpha);
+    }
+    // Its scale rather than its rectangle: a button may take its touches through its children alone.
+    const auto origin = Object()->LocalToWorld(Vec2(0));
+    return {
+        Vec2(Length(Object()->LocalToWorld(Vec2(1, 0)) - origin), Length(Object()->LocalToWorld(Vec2(0, 1)) - origin)),
+        alpha};
+}
+
+void Button::OnLateUpdate() {
+    const Look now = LookNow();
+    const bool seen = now.alpha > kUnseenAlpha && now.scale.x > 0 && now.scale.y > 0;
+    if (!seen) {
+        shown_ = Showing::Hidden;
+    } else if (shown_ == Showing::Hidden) {
+        shown_ = Showing::Appearing;
+        appearedAt_ = clocks::Time();
+    } else if (shown_ == Showing::Appearing && (now == look_ || clocks::Time() - appearedAt_ > kLongestAppearing)) {
+        shown_ = Showing::Settled;
+    }
+    look_ = now;
 }
 
 void Slider::OnCreate() {

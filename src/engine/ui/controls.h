@@ -13,13 +13,34 @@ public:
     void SetInteractable(bool value) { interactable = value; }
 };
 
-/// Takes the clicks on its object's graphic and those of its children.
+/// Takes the clicks on its object's graphic and those of its children, once it is fully shown: a press made while it
+/// grows or fades in, or in the frame it appears, is not a click, so that a button coming up under a busy finger
+/// does not take a tap meant for what was there before.
 class Button : public Control {
 public:
     Event<> onClick;
 
+    /// Whether it has stood at its full size and opacity since it last appeared.
+    bool IsFullyShown() const { return shown_ == Showing::Settled; }
+
 private:
+    enum class Showing { Hidden, Appearing, Settled };
+    /// What the player sees of it, apart from where it is and how it is turned.
+    struct Look {
+        Vec2 scale;
+        float alpha = 0;
+        bool operator==(const Look&) const = default;
+    };
+
     void OnCreate() override;
+    void OnLateUpdate() override;
+    void OnDisable() override { shown_ = Showing::Hidden; }
+    Look LookNow() const;
+
+    Showing shown_ = Showing::Hidden;
+    Look look_;
+    double appearedAt_ = 0;
+    bool pressedWhenShown_ = false;
 };
 
 /// A value between two bounds, shown by a filled picture, a handle that runs along the rectangle, or both.

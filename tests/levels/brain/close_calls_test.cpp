@@ -43,6 +43,7 @@ TEST_F(CloseCalls, ATapDuringTheColumnsDropStillLowersItByWholeStoreys) {
 - name: Column
   with: [Lv41_Blocks: {transBlocks: ., ncResetAndFinish: Yes}]
   children: [name: Low, name: Middle, name: High])");
+    player.Wait(0.2f);
     for (int tap = 0; tap < 2; ++tap) {
         Land(0);
         Lift(0);
