@@ -79,6 +79,12 @@ TEST_F(FeedbackTest, AButtonSwellsSpringsBackAndSoundsOnlyWhenClicked) {
     EXPECT_EQ(sound->EffectSounds.Count(), 0);
     player.Tap("Go");
     EXPECT_EQ(sound->EffectSounds.Count(), 1);
+
+    player.Wait(0.5f);
+    Get("Go")->SetScale(0.7f);
+    player.Tap("Go");
+    player.Wait(0.5f);
+    EXPECT_FLOAT_EQ(Get("Go")->LocalScale().x, 0.7f) << "it springs back to the size that others gave it";
 }
 
 TEST_F(FeedbackTest, EachNewTouchVibratesUnlessThatIsSwitchedOff) {

@@ -34,6 +34,8 @@ void ButtonClickSound::OnCreate() {
 }
 
 void ButtonClickSound::Swell() {
+    // At rest it may have been grown or shrunk by others since it came to life, and it springs back to that size.
+    if (!tweener.IsAlive()) OriginScale = Object()->LocalScale();
     tweener.Kill();
     Object()->SetLocalScale(OriginScale);
     tweener = tween::Scale(Object(), OriginScale * kSwell, kSwellSeconds).Ease(Ease::OutBack);
