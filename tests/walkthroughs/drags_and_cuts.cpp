@@ -1,21 +1,22 @@
 #include "playtest/walkthrough.h"
 
 WALKTHROUGH(new_year_queue) {
-    const auto hang = [&](const char* animal, int lantern) {
-        player.Drag(animal, Format("Lantern{}", lantern));
+    const auto hang = [&](const char* animal, int lantern, float seconds = 0.5f) {
+        player.Drag(animal, Format("Lantern{}", lantern), seconds);
         player.Wait(0.4f);
     };
+    constexpr float kFlick = 0.05f;
     const Vec2 home = Spot("Cow").OnScreen();
     int lantern = 0;
     for (const char* bySize : {"Mouse", "Hen", "Rabbit", "Sheep", "Dog", "Cow"}) hang(bySize, ++lantern);
     player.ExpectWrongMark();
 
-    hang("Hen", 5);
-    hang("Dog", 6);
+    hang("Hen", 5, kFlick);
+    hang("Dog", 6, kFlick);
     Player::Expect(Distance(Spot("Cow").OnScreen(), home) < 1, "the cow is pushed back home");
-    hang("Mouse", 1);
+    hang("Mouse", 1, kFlick);
     player.ExpectNotCleared(1);
-    hang("Cow", 2);
+    hang("Cow", 2, kFlick);
     player.ExpectCleared();
 }
 

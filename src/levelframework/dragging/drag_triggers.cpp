@@ -8,7 +8,10 @@ Vec3 LimitedDrag::Carried(Vec3 point, float pixelsPerUnit) const {
     return {Clamp(place.x, least.x, most.x), Clamp(place.y, least.y, most.y), place.z};
 }
 
-void LimitedDrag::GripInWorld(const PointerEvent& event) { vecOffset = Object()->Position() - event.WorldPosition(); }
+// Gripped where the finger landed, not where the drag began: a quick flick is already far off by then.
+void LimitedDrag::GripInWorld(const PointerEvent& event) {
+    vecOffset = Object()->Position() - Camera::ScreenToWorld(event.pressPosition);
+}
 
 void LimitedDrag::CarryInWorld(const PointerEvent& event) {
     Object()->SetPosition(Carried(event.WorldPosition(), screen::kPixelsPerWorldUnit));
@@ -37,12 +40,12 @@ void UIDragTriggerLocal::OnCreate() {
     vecOld = Object()->LocalPosition();
     OnPointer(Pointer::BeginDrag, [this](const PointerEvent& event) {
         isDragging = true;
-        vecOffset = Object()->LocalPosition() - InParent(event);
+        vecOffset = Object()->LocalPosition() - InParent(event.pressPosition);
         if (ncBeginDrag) ncBeginDrag->CheckCompletion();
         OnBeginEvent.Invoke();
     });
     OnPointer(Pointer::Drag, [this](const PointerEvent& event) {
-        if (!bStopDrag) Object()->SetLocalPosition(Carried(InParent(event), 1));
+        if (!bStopDrag) Object()->SetLocalPosition(Carried(InParent(event.position), 1));
     });
     OnPointer(Pointer::EndDrag, [this] {
         isDragging = false;
@@ -51,8 +54,8 @@ void UIDragTriggerLocal::OnCreate() {
     });
 }
 
-Vec3 UIDragTriggerLocal::InParent(const PointerEvent& event) const {
-    return {Object()->Parent()->ScreenToLocal(event.position).value_or(Vec2()), 0};
+Vec3 UIDragTriggerLocal::InParent(Vec2 screenPoint) const {
+    return {Object()->Parent()->ScreenToLocal(screenPoint).value_or(Vec2()), 0};
 }
 
 void SpriteDragTrigger::OnCreate() {

@@ -53,7 +53,7 @@ public:
 
 private:
     void OnCreate() override;
-    Vec3 InParent(const PointerEvent& event) const;
+    Vec3 InParent(Vec2 screenPoint) const;
 };
 
 /// Drags a sprite in the world, gripped where it was pressed.

@@ -28,7 +28,8 @@ void SingleDragAndAutoBack::OnCreate() {
 
 void SingleDragAndAutoBack::Grab(const PointerEvent& event) {
     startEvent.Invoke();
-    if (const auto finger = dragRectTrans->ScreenToWorld(event.position)) {
+    // Gripped where the finger landed: a quick flick is already far off when the drag begins.
+    if (const auto finger = dragRectTrans->ScreenToWorld(event.pressPosition)) {
         dragOffset = *finger - dragRectTrans->Position();
     }
 }
@@ -116,7 +117,7 @@ void DragLimited::OnCreate() {
 
 void DragLimited::Grab(const PointerEvent& event) {
     if (event.rawPressed != Object()) return;
-    BeginDragPoint = LimitedRectArea->ScreenToWorld(event.position).value_or(Vec3());
+    BeginDragPoint = LimitedRectArea->ScreenToWorld(event.pressPosition).value_or(Vec3());
     ItemDragCor.Cancel();
     ItemDragCor = StartRoutine(Chase());
 }

@@ -38,7 +38,7 @@ private:
         startPos = Object()->LocalPosition();
         OnPointer(Pointer::BeginDrag, [this](const PointerEvent& event) {
             tween::KillAll(Object());
-            vecOffset = Object()->Position() - event.WorldPosition();
+            vecOffset = Object()->Position() - Camera::ScreenToWorld(event.pressPosition);
             isDraging = true;
         });
         OnPointer(Pointer::Drag,

@@ -29,6 +29,17 @@ TEST_F(DragTriggers, LimitsAreMeasuredFromHomeNotFromWhereADragBegan) {
     }
 }
 
+TEST_F(DragTriggers, AFlickWithinOneFrameCarriesTheObjectAsFarAsTheFinger) {
+    for (const char* trigger : {"UIDragTrigger", "UIDragTriggerLocal", "SpriteDragTrigger"}) {
+        SCOPED_TRACE(trigger);
+        const auto root = Place(Format("- {{name: Toy, at: [20, 30], image: props/box, with: [{}]}}", trigger));
+        player.Drag(Spot("Toy").Offset(10, 0), {230, -170}, 0);
+        ExpectAt("Toy", {220, -170});
+        root->Destroy();
+        player.Frames(1);
+    }
+}
+
 TEST_F(DragTriggers, StoppedTheyStayPutAndOnlyTheLocalOneStillReports) {
     Place(R"(
 - {name: World, at: [-200, 0], image: props/box, with: [BoxCollider2D, UIDragTrigger: {ncBeginDrag: NodeW, ncEndDrag: NodeW, ncDuringDrag: NodeW}]}

@@ -36,6 +36,15 @@ TEST_F(HandTools, ACarriedItemArrivesOrGoesHome) {
     }
 }
 
+TEST_F(HandTools, ACarriedItemFollowsAFlickFromWhereTheFingerLanded) {
+    Bench(
+        "NEKToolScripts.SingleDragAndAutoBack: {dragRectTrans: ., targetRectTrans: Goal, targetCheckRedius: 0.2, "
+        "arriveEvent: Yes.CheckCompletion}");
+    player.Drag(Spot("Thing").Offset(40, 0), Spot("Goal").Offset(40, 0), 0);
+    EXPECT_EQ(Firings("Yes"), 1);
+    EXPECT_TRUE(IsAt("Thing", {300, 100}));
+}
+
 TEST_F(HandTools, AListedItemIsJudgedWhereItWasDroppedAndThenGoesHome) {
     Bench(
         "NEKToolScripts.ItemDragAndAutoBack: {DragArea: /, DragPosiOffset: 40, Items: [Goal, Thing]}, "
