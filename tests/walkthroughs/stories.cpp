@@ -74,7 +74,7 @@ WALKTHROUGH(look_a_saucer) {
     const Spot wayOut(-130, -40);
     player.Tap(wayOut);
     player.Wait(1.2f);
-    player.Drag("Caller", Spot("Caller").Offset(-300, 0));
+    player.Drag("Caller", Spot("Caller").Offset(-300, 0), 0.1f);
     player.ExpectWrongMark();
     player.Wait(1);
     const auto x = [](const char* name) { return Spot(name).OnScreen().x; };
@@ -82,8 +82,9 @@ WALKTHROUGH(look_a_saucer) {
     player.Shot("blocked");
     player.Tap({130, -40});
     player.ExpectNotCleared(3);
-    player.WaitUntil([&] { return std::abs(x("Saucer") - screen::Center().x) < 20; }, "the saucer to fly by");
-    player.Tap("Saucer");
+    player.WaitUntil([&] { return x("Saucer") < screen::Center().x - 100; }, "the saucer to fly clear of the cloud");
+    // An unhurried tap near its tail: the saucer flies on from under the finger before it lifts.
+    player.Hold(Spot("Saucer").Offset(40, 0), 0.3f);
     player.Wait(0.7f);
     player.Shot("call");
     player.ExpectNotCleared(3);

@@ -31,8 +31,9 @@ private:
 
     void OnDisable() override { NPC2MoveCor.Cancel(); }
 
+    /// Gripped where the finger landed, so that a quick drag does not leave the boy behind.
     void OnBeginDrag(const PointerEvent& event) {
-        if (const auto point = DragArea->ScreenToLocal(event.position)) {
+        if (const auto point = DragArea->ScreenToLocal(event.pressPosition)) {
             DragOffset = Vec2(Object()->LocalPosition()) - *point;
         }
     }
@@ -96,7 +97,10 @@ private:
             OpenElevatorDoorMask->SetInteractable(false);
             OpenElevatorDoor.Play();
         });
-        UFO->onClick.Subscribe(this, [this] { SpotSaucer(); });
+        // The saucer answers the finger landing on it: in flight it may be gone from under the finger by the lift.
+        input::Listen(UFO->Object(), Pointer::Down, this, [this] {
+            if (UFO->IsInteractable()) SpotSaucer();
+        });
         GoOutMask->onClick.Subscribe(this, [this] {
             OpenWayOut(false);
             NPC1GoOut.Play();
