@@ -20,6 +20,9 @@ WALKTHROUGH(snow_hideout) {
     player.Tap("TopHat");
     player.ExpectWrongMark();
     player.Tap("Cloud");
+    player.ExpectNotCleared(1);
+    Player::Expect(!Player::Sees("Puddles"), "a tap leaves the cloud where it is");
+    player.Drag("Cloud", Spot("Cloud").Offset(-120, 0));
     player.ExpectNotCleared(3);
     player.Tap("Boy");
     player.ExpectCleared();
