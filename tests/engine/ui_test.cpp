@@ -116,6 +116,7 @@ TEST_F(UiTest, AButtonTakesTapsOnlyOnceItIsFullyShown) {
 - {name: Growing, at: [-200, 0], scale: 0, size: 120, image: {}, with: [Button: Mark.SetLocalX(1)]}
 - {name: Sudden, at: [0, 0], active: false, size: 120, image: {}, with: [Button: Mark.SetLocalX(2)]}
 - {name: Bare, at: [200, 0], with: [Button: Mark.SetLocalX(3)], children: [{size: 120, image: {}}]}
+- {name: Sliding, at: [0, -300], active: false, size: 120, image: {}, with: [Button: Mark.SetLocalX(4)]}
 - {name: Mark})");
     // As quick as a finger that was drumming on the spot already.
     const auto tapAt = [&](const char* name) {
@@ -137,6 +138,13 @@ TEST_F(UiTest, AButtonTakesTapsOnlyOnceItIsFullyShown) {
     EXPECT_EQ(tapAt("Sudden"), 0) << "in the frame it appears";
     EXPECT_EQ(tapAt("Sudden"), 2);
     EXPECT_EQ(tapAt("Bare"), 3) << "a button seen through its children alone";
+
+    Get("Sliding")->SetActive(true);
+    tween::LocalMove(Get("Sliding"), Vec3(0, -200, 0), 0.6f);
+    player.Wait(0.4f);
+    EXPECT_EQ(tapAt("Sliding"), 0) << "while it slides in";
+    player.Wait(0.3f);
+    EXPECT_EQ(tapAt("Sliding"), 4);
 }
 
 TEST_F(UiTest, ALongListScrollsWithAFewRowsAndStaysWithinItsEnds) {

@@ -8,8 +8,9 @@ bool Control::IsInteractable() const { return interactable && CanvasGroup::Allow
 
 namespace {
 
-/// A button that keeps changing as it comes, such as one that pulses from the start, is taken as shown after this.
-constexpr double kLongestAppearing = 1.5;
+/// A button that keeps changing as it comes, such as one that pulses or travels from the start, is taken as shown
+/// after this.
+constexpr double kLongestAppearing = 1.2;
 constexpr float kUnseenAlpha = 0.01f;
 
 }  // namespace
@@ -30,6 +31,7 @@ Button::Look Button::LookNow() const {
     // Its scale rather than its rectangle: a button may take its touches through its children alone.
     const auto origin = Object()->LocalToWorld(Vec2(0));
     return {
+        origin,
         Vec2(Length(Object()->LocalToWorld(Vec2(1, 0)) - origin), Length(Object()->LocalToWorld(Vec2(0, 1)) - origin)),
         alpha};
 }

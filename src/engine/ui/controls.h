@@ -14,8 +14,8 @@ public:
 };
 
 /// Takes the clicks on its object's graphic and those of its children, once it is fully shown: a press made while it
-/// grows or fades in, or in the frame it appears, is not a click, so that a button coming up under a busy finger
-/// does not take a tap meant for what was there before.
+/// grows, fades or slides in, or in the frame it appears, is not a click, so that a button coming up under a busy
+/// finger does not take a tap meant for what was there before. One that keeps moving counts as shown soon after.
 class Button : public Control {
 public:
     Event<> onClick;
@@ -25,8 +25,9 @@ public:
 
 private:
     enum class Showing { Hidden, Appearing, Settled };
-    /// What the player sees of it, apart from where it is and how it is turned.
+    /// What the player sees of it, apart from how it is turned.
     struct Look {
+        Vec3 place;
         Vec2 scale;
         float alpha = 0;
         bool operator==(const Look&) const = default;

@@ -160,6 +160,17 @@ TEST_F(LevelScreensTest, AnInterstitialComesOnlyAfterALongLevel) {
     }
 }
 
+TEST_F(LevelScreensTest, ALevelUpStandsStillOnceItsButtonsTakeTaps) {
+    Solve();
+    Press("NextLevel");
+    BrainLevelManager::LevelClear({});
+    player.WaitUntil([&] { return player.Find("TakeFreeKey")->Require<Button>()->IsFullyShown(); }, "the notice");
+    const Vec3 place = player.Find("TakeFreeKey")->Position();
+    player.WaitFor("ConclusionText");
+    player.Wait(1);
+    EXPECT_EQ(player.Find("TakeFreeKey")->Position(), place);
+}
+
 TEST_F(LevelScreensTest, TheFreeKeyOfALevelUpIsPaidOnce) {
     ReachLevelUp();
     EXPECT_EQ(player.Find("NewRankName")->Require<Label>()->text, "high");
