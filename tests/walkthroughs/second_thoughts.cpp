@@ -69,7 +69,9 @@ WALKTHROUGH(seesaw_cheese) {
     player.Tap("Pig");
     player.ExpectWrongMark();
     player.ExpectNotCleared();
-    TapInTurn(player, {"MiddleApple", "Pig"}, 1);
+    player.Drag("MiddleApple", "Pig");  // carried to him, an apple is eaten as well as dropped
+    player.Wait(1);
+    player.Tap("Pig");
     player.ExpectCleared();
 }
 
