@@ -23,7 +23,9 @@ WALKTHROUGH(snow_hideout) {
     player.ExpectNotCleared(1);
     Player::Expect(!Player::Sees("Puddles"), "a tap leaves the cloud where it is");
     player.Drag("Cloud", Spot("Cloud").Offset(-120, 0));
-    player.ExpectNotCleared(3);
+    player.Wait(1.4f);
+    player.Shot("melting");
+    player.ExpectNotCleared(2);
     player.Tap("Boy");
     player.ExpectCleared();
 }
