@@ -108,5 +108,7 @@ WALKTHROUGH(melon_crossing) {
     const auto stopped = cars();
     player.Wait(0.5f);
     player.Expect(cars() == stopped, "the cars wait at the crossing");
+    player.Wait(0.3f);
+    player.Shot("crossing");
     player.ExpectCleared();
 }
