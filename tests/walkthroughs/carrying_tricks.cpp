@@ -16,7 +16,7 @@ WALKTHROUGH(lost_chick) {
     player.ExpectWrongMark();
     player.Tap(Spot("RoundChick").Offset(0, 40));
     player.ExpectNotCleared();
-    player.Drag("Hill", {-60, -40});
+    player.Drag("Hill", {-90, 86});
     player.Shot("found");
     player.Tap("RoundChick");
     player.ExpectCleared();
