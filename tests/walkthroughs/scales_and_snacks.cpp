@@ -31,8 +31,10 @@ WALKTHROUGH(heaviest_animal) {
 }
 
 WALKTHROUGH(empty_scale) {
+    player.Drag("Hen", {0, 180});
+    player.Expect(IsAt("Hen", "Place3"), "an animal let go in the air goes back down to the lawn");
     player.Drag("Dog", "LeftSeat");
-    player.Expect(IsAt("Pig", {-200, -300}) && LeansLeft("Beam"), "the pig makes way for the dog");
+    player.Expect(IsAt("Pig", "Place2") && LeansLeft("Beam"), "the pig makes way for the dog");
     player.Drag("Dog", "RightSeat");
     player.Expect(IsAt("Duck", "LeftSeat") && !LeansLeft("Beam"), "the dog and the duck change pans");
     player.Tap("Weighed");
@@ -40,6 +42,7 @@ WALKTHROUGH(empty_scale) {
     player.Drag("Duck", {-60, -260});
     player.ExpectNotCleared();
     player.Drag("Dog", {90, -260});
+    player.Expect(IsAt("Duck", "Place1") && IsAt("Dog", "Place5"), "each stands on a free place of its own");
     player.ExpectCleared();
 }
 

@@ -139,12 +139,15 @@ private:
 };
 COMPONENT(AnimalControl56, FIELDS(AnimalWeight, ViewParent));
 
-/// A scale that is level only when it is empty. Each pan's first child is the seat for one animal.
+/// A scale that is level only when it is empty. Each pan's first child is the seat for one animal; one that is let go
+/// anywhere else stands on the free place of `LawnPlaces` nearest to it, so that none hovers or stands on another.
 class TianPingController56 : public Component {
 public:
     Ref<SceneObject> LeftParent, RightParent;
     /// Holds the animals that are off the scale.
     Ref<SceneObject> ViewParent;
+    /// One place for every animal.
+    List<Ref<SceneObject>> LawnPlaces;
     /// The beam.
     Ref<SceneObject> HengGan;
     Ref<NodeController_Ex> WinNode;
@@ -155,6 +158,8 @@ public:
             if (const auto sitter = SitterOf(seat))
                 Displace(sitter->Object(), tt->Require<AnimalControl56>()->StartPos, seat);
             Sit(tt, seat);
+        } else {
+            StandNear(tt, tt->Position());
         }
         CheckTianPing();
     }
@@ -173,6 +178,8 @@ public:
 
 private:
     static constexpr float kReach = 1.5f;
+    /// Closer than this to a place, an animal stands on it.
+    static constexpr float kOnPlace = 0.05f;
 
     void OnCreate() override {
         LeftPos = LeftParent->Child(0);
@@ -196,15 +203,35 @@ private:
         animal->SetLocalPosition(Vec3(0));
     }
 
-    /// Sends it from `oldSeat` to `place`. If that is the other pan it sits there, or it would hover unweighed.
+    /// Sends it from `oldSeat` to `place`: onto the other pan if that is where `place` is, else onto the lawn.
     void Displace(Ref<SceneObject> animal, Vec3 place, Ref<SceneObject> oldSeat) {
         animal->SetParent(ViewParent, false);
         animal->SetPosition(place);
-        if (const Ref<SceneObject> seat = SeatNear(animal); seat && seat != oldSeat && !SitterOf(seat))
+        if (const Ref<SceneObject> seat = SeatNear(animal); seat && seat != oldSeat && !SitterOf(seat)) {
             Sit(animal, seat);
+        } else {
+            StandNear(animal, place);
+        }
+    }
+
+    void StandNear(Ref<SceneObject> animal, Vec3 point) {
+        Ref<SceneObject> nearest;
+        for (const Ref<SceneObject>& place : LawnPlaces) {
+            if (IsTaken(place, animal)) continue;
+            if (!nearest || Distance(place->Position(), point) < Distance(nearest->Position(), point)) nearest = place;
+        }
+        if (nearest) animal->SetPosition(nearest->Position());
+    }
+
+    bool IsTaken(Ref<SceneObject> place, Ref<SceneObject> by) const {
+        for (int i = 0; i < ViewParent->ChildCount(); ++i) {
+            const Ref<SceneObject> other = ViewParent->Child(i);
+            if (other != by && Distance(other->Position(), place->Position()) < kOnPlace) return true;
+        }
+        return false;
     }
 
     Ref<SceneObject> LeftPos, RightPos;
 };
-COMPONENT(TianPingController56, FIELDS(LeftParent, RightParent, ViewParent, HengGan, WinNode),
+COMPONENT(TianPingController56, FIELDS(LeftParent, RightParent, ViewParent, LawnPlaces, HengGan, WinNode),
           OPERATIONS(CheckPos, CheckTianPing));
