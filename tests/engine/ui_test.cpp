@@ -35,7 +35,12 @@ float PaintedArea() {
 }
 
 TEST_F(UiTest, LinesBreakByChineseRulesAndALongTextShrinks) {
-    EXPECT_THAT(LinesOf("一二三，四五", 3), ElementsAre("一二", "三，四", "五"));
+    EXPECT_THAT(LinesOf("一二三，四五", 3), ElementsAre("一二", "三，", "四五"));
+    EXPECT_THAT(LinesOf("一二三四五六七八，九十一二三四。五六", 10),
+                ElementsAre("一二三四五六七八，", "九十一二三四。五六"))
+        << "between phrases where that takes no more lines";
+    EXPECT_THAT(LinesOf("一二，三四五六七八九十一二", 10), ElementsAre("一二，三四五六七八九", "十一二"))
+        << "not after a phrase too short to fill a line";
     EXPECT_THAT(LinesOf("一二“三”", 3), ElementsAre("一二", "“三”"));
     EXPECT_THAT(LinesOf("一二1234\n<color=red>三</color><b", 3), ElementsAre("一二", "1234", "三<b"));
 

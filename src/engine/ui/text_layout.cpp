@@ -39,22 +39,29 @@ bool MayBreakBetween(char32_t before, char32_t after) {
            !(isInWord(before) && isInWord(after));
 }
 
-}  // namespace
+/// Whether a line may well end after this: the end of a phrase, where a reader pauses anyway.
+bool EndsPhrase(char32_t character) {
+    constexpr std::u32string_view kPauses = U"，。、！？；：”’）》」』…～,.!?;:";
+    return kPauses.find(character) != kPauses.npos;
+}
 
-TextLayout TextLayout::Of(std::string_view text, float width) {
-    constexpr float kSlack = 1e-3f;
-    const std::vector<Letter> letters = ReadLetters(text);
+/// Breaks where the line is full, or with `byPhrase` after the last phrase that fills at least a third of it.
+TextLayout Lay(const std::vector<Letter>& letters, float width, bool byPhrase) {
+    constexpr float kSlack = 1e-3f, kLeastFill = 1.0f / 3;
     TextLayout layout;
     for (std::size_t start = 0; start <= letters.size();) {
-        std::size_t end = start, lastBreak = start;
+        std::size_t end = start, lastBreak = start, lastPhrase = start;
         for (float x = 0; end < letters.size() && letters[end].character != '\n'; ++end) {
-            if (end > start && MayBreakBetween(letters[end - 1].character, letters[end].character)) lastBreak = end;
+            if (end > start && MayBreakBetween(letters[end - 1].character, letters[end].character)) {
+                lastBreak = end;
+                if (EndsPhrase(letters[end - 1].character) && x >= width * kLeastFill) lastPhrase = end;
+            }
             x += font::Advance(letters[end].character);
             if (width <= 0 || x <= width + kSlack || end == start || letters[end].character == ' ') continue;
-            if (lastBreak > start) end = lastBreak;
+            if (lastBreak > start) end = byPhrase && lastPhrase > start ? lastPhrase : lastBreak;
             break;
         }
-        Line& line = layout.lines.emplace_back();
+        TextLayout::Line& line = layout.lines.emplace_back();
         float pen = 0;
         for (std::size_t i = start; i < end; ++i) {
             line.letters.emplace_back(letters[i]).x = pen;
@@ -64,6 +71,15 @@ TextLayout TextLayout::Of(std::string_view text, float width) {
         start = end == letters.size() || letters[end].character == '\n' ? end + 1 : end;
     }
     return layout;
+}
+
+}  // namespace
+
+TextLayout TextLayout::Of(std::string_view text, float width) {
+    const std::vector<Letter> letters = ReadLetters(text);
+    TextLayout filled = Lay(letters, width, false);
+    TextLayout phrased = Lay(letters, width, true);
+    return phrased.lines.size() <= filled.lines.size() ? phrased : filled;
 }
 
 float TextLayout::Width() const {

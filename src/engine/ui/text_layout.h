@@ -22,7 +22,8 @@ struct TextLayout {
     std::vector<Line> lines;
 
     /// Chinese breaks between any two characters, except that closing punctuation never starts a line and opening
-    /// punctuation never ends one; words and numbers stay whole. A `width` of 0 or less does not wrap.
+    /// punctuation never ends one; words and numbers stay whole. Lines end between phrases wherever that takes no
+    /// more lines than filling each one would. A `width` of 0 or less does not wrap.
     static TextLayout Of(std::string_view text, float width);
     float Width() const;
 };
