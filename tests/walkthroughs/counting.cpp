@@ -1,0 +1,29 @@
+#include "playtest/walkthrough.h"
+
+namespace {
+
+std::string Shown(std::string_view label) { return Player::Find(label)->GetComponent<Label>()->text; }
+
+}  // namespace
+
+WALKTHROUGH(rabbit_lift) {
+    const auto ride = [&](const char* key, int times) {
+        for (int i = 0; i < times; ++i) {
+            player.Tap(key);
+            player.Wait(0.7f);
+        }
+    };
+    player.ExpectNotCleared();
+    ride("UpKey", 1);
+    player.Expect(Shown("Floor") == "4", "the lift goes no higher than the top floor");
+    ride("DownKey", 3);
+    player.Expect(Shown("Floor") == "1", "the lift stands at the ground floor");
+    player.Tap("OpenKey");
+    player.ExpectWrongMark();
+    player.Shot("wrong");
+    player.Wait(1.5f);
+    ride("DownKey", 1);
+    player.Expect(Shown("Floor") == "-1", "the lift goes under the ground");
+    player.Tap("OpenKey");
+    player.ExpectCleared();
+}
