@@ -27,3 +27,25 @@ WALKTHROUGH(rabbit_lift) {
     player.Tap("OpenKey");
     player.ExpectCleared();
 }
+
+WALKTHROUGH(sleepy_dumplings) {
+    const auto count = [&](const char* what, int times) {
+        for (int i = 0; i < times; ++i) {
+            player.Tap(what);
+            player.Wait(0.7f);
+        }
+    };
+    player.ExpectNotCleared();
+    count("SheepRun", 1);
+    player.ExpectWrongMark();
+    player.Expect(Shown("Tally") == "100/100", "the hundredth sheep is counted");
+    count("Bowl", 2);
+    player.ExpectNotCleared();
+    count("SheepRun", 1);
+    player.ExpectWrongMark();
+    player.Shot("wrong");
+    count("Bowl", 2);
+    player.ExpectNotCleared();
+    count("Bowl", 1);
+    player.ExpectCleared();
+}
