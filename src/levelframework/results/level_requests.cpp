@@ -1,7 +1,9 @@
 // Instant actions that ask something of the brain level manager.
 
 #include "engine/engine.h"
+#include "gameflow/dialogs/panel_requests.h"
 #include "gameflow/progress/brain_level_manager.h"
+#include "gameflow/progress/stats_manager.h"
 #include "levelframework/actions/instant_action.h"
 
 namespace {
@@ -12,9 +14,12 @@ class BRYReloadLevelAction : public InstantAction {
 };
 COMPONENT(BRYReloadLevelAction);
 
-/// Shows the level's tip, at its usual price.
+/// Shows the level's tip, at its usual price. Without a key to pay it, the shop opens, as from the tip button.
 class Lv55_ShowTipPanelAction : public InstantAction {
-    void Act() override { BrainLevelManager::ShowTip(); }
+    void Act() override {
+        if (StatsManager::KeyCount() > 0 || BrainLevelManager::IsTipPaid()) return BrainLevelManager::ShowTip();
+        panel_requests::Open(panel_requests::kShop);
+    }
 };
 COMPONENT(Lv55_ShowTipPanelAction);
 

@@ -1,5 +1,6 @@
 #include "foundation/startup/game_setting.h"
 #include "foundation/streaming/scene_management.h"
+#include "gameflow/dialogs/panel_requests.h"
 #include "gameflow/progress/stats_manager.h"
 #include "levelframework/nodes/node_controller.h"
 #include "support/progress_test.h"
@@ -35,6 +36,27 @@ TEST_F(LevelRequests, ANodeBuysTheTip) {
     player.Tap("Area");
     EXPECT_EQ(Heard(EventMessage::EventType::ShowLevelTip).Count(), 1);
     EXPECT_EQ(StatsManager::KeyCount(), keys - 1);
+}
+
+TEST_F(LevelRequests, ANodeWithoutAKeyToPayOpensTheShopAndAPaidTipStaysFree) {
+    PlayWith("NodeController_Ex: {NodeHasClickEvent: true}, Lv55_ShowTipPanelAction");
+    int shopRequests = 0;
+    EventMessage::Subscribe(Owner::Run(), EventMessage::EventType::PointerClick, [&](const EventMessage& click) {
+        if (click.senderName == panel_requests::kShop) ++shopRequests;
+    });
+    StatsManager::UseKey("test", {}, StatsManager::KeyCount());
+    player.Tap("Area");
+    player.Wait(0.5f);
+    EXPECT_EQ(Heard(EventMessage::EventType::ShowLevelTip).Count(), 0);
+    EXPECT_EQ(shopRequests, 1);
+
+    StatsManager::AddKey(1, "test");
+    player.Find("Area")->Require<NodeController_Ex>()->CheckCompletion();
+    player.Frames(3);
+    StatsManager::UseKey("test", {});
+    player.Find("Area")->Require<NodeController_Ex>()->CheckCompletion();
+    player.Frames(3);
+    EXPECT_EQ(Heard(EventMessage::EventType::ShowLevelTip).Count(), 2);
 }
 
 TEST_F(LevelRequests, ANodeOpensTheRatingPanelAndHearsOfItsClosing) {
