@@ -49,3 +49,36 @@ WALKTHROUGH(sleepy_dumplings) {
     count("Bowl", 1);
     player.ExpectCleared();
 }
+
+WALKTHROUGH(dieting_cat) {
+    const auto tap = [&](const char* what, int times) {
+        for (int i = 0; i < times; ++i) {
+            player.Tap(what);
+            player.Wait(0.3f);
+        }
+    };
+    player.ExpectNotCleared();
+    tap("Bucket", 5);
+    player.Expect(player.Sees("Fish4/Fish") && player.Sees("Wow"), "a full plate of four fish, and the cat sees it");
+    player.Shot("full");
+    tap("Feed", 1);
+    player.ExpectWrongMark();
+
+    const std::string keys = Shown("Keys");
+    player.Drag("Magnifier", "Note");
+    player.WaitFor("TipDone");
+    player.Wait(1);
+    player.Expect(Shown("TipText").find(Shown("SmallPrint")) != std::string::npos, "the magnifier reads the note");
+    player.Expect(Shown("Keys") != keys, "reading it costs a magnifier");
+    player.Shot("tip");
+    tap("TipDone", 1);
+    player.WaitUntil([] { return !Player::Sees("TipDone"); }, "the tip to close");
+
+    tap("Dish", 4);
+    player.Expect(!player.Sees("Fish1/Fish"), "the plate is empty");
+    tap("Feed", 1);
+    player.ExpectWrongMark();
+    tap("Bucket", 1);
+    tap("Feed", 1);
+    player.ExpectCleared();
+}
