@@ -1,19 +1,27 @@
 // Levels in which things move by themselves and the player has to keep up.
 
+#include <map>
+
 #include "playtest/walkthrough.h"
 
 namespace {
 
 Vec2 PlaceOf(const Spot& spot) { return spot.OnScreen() - screen::Center(); }
 
-/// Waits for a standing target of that name that is well out on the lawn, and takes a shot at it.
-void ShootAt(LevelPlayer& player, std::string_view name) {
-    for (const Ref<SceneObject>& person : player.FindAll(name)) {
-        if (person->Parent()->LocalScale().y < 1 || std::abs(PlaceOf(person).x) > 200) continue;
-        player.Tap(PlaceOf(person));
-        return player.Wait(0.3f);
-    }
-    player.Frames(1);
+/// Waits for a standing target of that name that is well out on the lawn, or for `isOver`, and takes a shot at where
+/// the target was seen.
+void ShootAt(LevelPlayer& player, std::string_view name, const std::function<bool()>& isOver) {
+    std::optional<Vec2> seen;
+    const auto seeOne = [&] {
+        for (const Ref<SceneObject>& person : Player::FindAll(name)) {
+            if (person->Parent()->LocalScale().y >= 1 && std::abs(PlaceOf(person).x) <= 200) seen = PlaceOf(person);
+        }
+        return seen || isOver();
+    };
+    player.WaitUntil(seeOne, "someone to shoot at", 60);
+    if (!seen) return;
+    player.Tap(*seen);
+    player.Wait(0.3f);
 }
 
 /// Goes on with `play` until `isOver`, for at most a minute.
@@ -25,30 +33,58 @@ void KeepAt(const std::function<void()>& play, const std::function<bool()>& isOv
     }
 }
 
-/// Swats the fly that is nearest to the cake, or waits a moment if there is none.
-void SwatNearestFly(LevelPlayer& player) {
-    List<Ref<SceneObject>> flies = player.FindAll("Fly/Flying");
-    std::erase_if(flies, [](const auto& fly) { return !fly->template Require<Image>()->IsEnabled(); });
-    if (flies.empty()) return player.Frames(1);
-    player.Tap(std::ranges::min(flies, {}, [](const auto& fly) { return Distance(PlaceOf(fly), PlaceOf("Cake")); }));
+/// Waits for a fly, or for the hand, and swats the fly that is nearest to the cake.
+void SwatNearestFly(LevelPlayer& player, const std::function<bool()>& isOver) {
+    List<Ref<SceneObject>> flies;
+    const auto seeOne = [&] {
+        flies = player.FindAll("Fly/Flying");
+        std::erase_if(flies, [](const auto& fly) { return !fly->template Require<Image>()->IsEnabled(); });
+        return !flies.empty() || isOver();
+    };
+    player.WaitUntil(seeOne, "a fly", 60);
+    if (flies.empty()) return;
+    const Vec2 nearest =
+        PlaceOf(std::ranges::min(flies, {}, [](const auto& fly) { return Distance(PlaceOf(fly), PlaceOf("Cake")); }));
+    player.Tap(nearest);
     player.Wait(0.4f);
 }
 
 void SwatUntilTheHandComes(LevelPlayer& player) {
-    KeepAt([&] { SwatNearestFly(player); }, [] { return PlaceOf("Fingertip").x < 200; }, "a hand to creep in");
+    const auto isNear = [] { return PlaceOf("Fingertip").x < 200; };
+    KeepAt([&] { SwatNearestFly(player, isNear); }, isNear, "a hand to creep in");
 }
 
+Rect OnScreen(const Ref<SceneObject>& object) {
+    const Rect local = object->LocalRect();
+    const Vec2 one = Camera::WorldToScreen(object->LocalToWorld(local.min)),
+               other = Camera::WorldToScreen(object->LocalToWorld(local.max));
+    return {glm::min(one, other), glm::max(one, other)};
+}
+
+/// Waits until a hamster is seen to stand wholly out of its hole and to have stopped there, as it does for a moment
+/// before it ducks; it can be grabbed only then. Each rises alike, so a player sees the stop coming.
 Ref<SceneObject> WaitForHamster(LevelPlayer& player) {
+    constexpr int kStillFrames = 3;
+    constexpr float kStill = 0.2f;
+    const auto shown = [](const Ref<SceneObject>& hamster) {
+        const Rect face = OnScreen(hamster->Child(0)), window = OnScreen(hamster->Parent());
+        return std::max(0.0f, face.Intersection(window).Size().y) / face.Size().y;
+    };
+    std::map<const SceneObject*, List<float>> heights;
     Ref<SceneObject> up;
     const auto isOneUp = [&] {
         up = nullptr;
-        for (const Ref<SceneObject>& hamster : player.FindAll("Hamster")) {
-            if (hamster->Parent()->Require<Image>()->raycastTarget) up = hamster;
+        for (const Ref<SceneObject>& hamster : Player::FindAll("Hamster")) {
+            List<float>& seen = heights[hamster.Get()];
+            seen.push_back(OnScreen(hamster->Child(0)).min.y);
+            if (seen.Count() > kStillFrames) seen.erase(seen.begin());
+            const auto [low, high] = std::ranges::minmax(seen);
+            if (shown(hamster) > 0.99f && seen.Count() == kStillFrames && high - low < kStill) up = hamster;
         }
         return static_cast<bool>(up);
     };
-    player.WaitUntil([&] { return !isOneUp(); }, "the holes to be empty");
-    player.WaitUntil(isOneUp, "a hamster to pop up");
+    player.WaitUntil([&] { return std::ranges::none_of(Player::FindAll("Hamster"), shown); }, "the holes to be empty");
+    player.WaitForCue(isOneUp, "a hamster to stand out of its hole");
     return up;
 }
 
@@ -59,14 +95,15 @@ WALKTHROUGH(water_cannon) {
     player.ExpectWrongMark(30);
     player.ExpectRestarted();
 
-    const auto shootEveryone = [&] { ShootAt(player, player.Sees("Honest") ? "Honest" : "Masked"); };
+    const auto shootEveryone = [&] { ShootAt(player, player.Sees("Honest") ? "Honest" : "Masked", isLost); };
     KeepAt(shootEveryone, isLost, "soaking a passer-by to lose");
     player.ExpectWrongMark();
     player.ExpectRestarted();
 
     player.Wait(1.8f);
     player.Shot("busy");
-    KeepAt([&] { ShootAt(player, "Masked"); }, [&] { return player.IsCleared() || isLost(); }, "the rogues to run out");
+    const auto isOver = [&] { return player.IsCleared() || isLost(); };
+    KeepAt([&] { ShootAt(player, "Masked", isOver); }, isOver, "the rogues to run out");
     player.ExpectCleared();
 }
 

@@ -4,8 +4,11 @@ namespace {
 
 constexpr int kTapFrames = 4, kPauseFrames = 6;
 constexpr float kStrokeSeconds = 0.15f;
+/// Presses this close together are on the same spot.
+constexpr float kSameSpot = 40;
 
-int FramesIn(float seconds) { return std::max(1, static_cast<int>(std::lround(seconds / Run::kFrameSeconds))); }
+int FramesOf(float seconds) { return static_cast<int>(std::lround(seconds / Run::kFrameSeconds)); }
+int FramesIn(float seconds) { return std::max(1, FramesOf(seconds)); }
 
 bool Matches(Ref<SceneObject> object, const List<std::string>& path) {
     for (int i = path.Count() - 1; i >= 0; --i, object = object->Parent()) {
@@ -64,6 +67,7 @@ void Player::Frames(int count) {
         Run& run = Run::Current();
         run.Frame();
         if (run.ExitStatus() != 0) throw std::runtime_error(Format("the game ended with status {}", run.ExitStatus()));
+        ++frame_;
         AfterFrame();
     }
 }
@@ -71,17 +75,41 @@ void Player::Frames(int count) {
 void Player::Wait(float seconds) { Frames(FramesIn(seconds)); }
 
 void Player::WaitUntil(const std::function<bool()>& condition, std::string_view what, float patience) {
-    for (int left = FramesIn(patience); !condition(); --left) {
+    WaitUntil(condition, what, patience, pace_.reaction);
+}
+
+void Player::WaitForCue(const std::function<bool()>& condition, std::string_view what, float patience) {
+    WaitUntil(condition, what, patience, pace_.anticipated);
+}
+
+void Player::WaitUntil(const std::function<bool()>& condition, std::string_view what, float patience, float reaction) {
+    bool waited = false;
+    for (int left = FramesIn(patience); !condition(); --left, waited = true) {
         if (left == 0) throw PlayError(Format("waited {} s in vain for {}", patience, what));
         Frames(1);
     }
+    if (waited) reactedBy_ = frame_ + FramesOf(reaction);
 }
 
 void Player::WaitFor(std::string_view name, float patience) {
     WaitUntil([&] { return Sees(name); }, name, patience);
 }
 
-void Player::Sweep(float seconds, const std::function<Vec2(float)>& path) {
+Vec2 Player::ReadyToPress(const std::optional<Spot>& spot) {
+    int earliest = reactedBy_;
+    if (pressedAt_) {
+        const bool again = spot ? pressedOn_ && Distance(spot->OnScreen(), *pressedOn_) < kSameSpot : !pressedOn_;
+        earliest = std::max(earliest, *pressedAt_ + FramesOf(again ? pace_.sameAgain : pace_.betweenTargets));
+    }
+    if (frame_ < earliest) Frames(earliest - frame_);
+    if (spot) AwaitButtonAt(Reachable(spot->OnScreen()));
+    pressedAt_ = frame_;
+    pressedOn_ = spot ? std::optional(Reachable(spot->OnScreen())) : std::nullopt;
+    return pressedOn_.value_or(mouse_);
+}
+
+void Player::Sweep(float seconds, float reach, const std::function<Vec2(float)>& path) {
+    seconds = std::max({seconds, reach / pace_.fastestHand, pace_.shortestStroke});
     for (int frame = 1, count = FramesIn(seconds); frame <= count; ++frame) {
         DesktopControls::Current().MouseMove(mouse_ = path(static_cast<float>(frame) / static_cast<float>(count)));
         Frames(1);
@@ -89,8 +117,7 @@ void Player::Sweep(float seconds, const std::function<Vec2(float)>& path) {
 }
 
 void Player::Press(const Spot& spot) {
-    AwaitButtonAt(Reachable(spot.OnScreen()));
-    DesktopControls::Current().MouseDown(mouse_ = Reachable(spot.OnScreen()));
+    DesktopControls::Current().MouseDown(mouse_ = ReadyToPress(spot));
     Frames(kTapFrames);
 }
 
@@ -105,7 +132,8 @@ void Player::AwaitButtonAt(Vec2 point) {
 }
 
 void Player::MoveTo(const Spot& spot, float seconds) {
-    Sweep(seconds, [from = mouse_, to = spot.OnScreen()](float share) { return Lerp(from, to, share); });
+    const Vec2 to = spot.OnScreen();
+    Sweep(seconds, Distance(mouse_, to), [from = mouse_, to](float share) { return Lerp(from, to, share); });
 }
 
 void Player::Release() {
@@ -138,36 +166,41 @@ void Player::Rub(const Spot& spot, Vec2 reach, int strokes) {
 }
 
 void Player::Circle(const Spot& center, float degrees, float seconds) {
-    Sweep(seconds, [=, from = mouse_, middle = center.OnScreen()](float share) {
-        return middle + Rotated(from - middle, degrees * share);
-    });
+    const Vec2 middle = center.OnScreen();
+    Sweep(seconds, Length(mouse_ - middle) * glm::radians(std::abs(degrees)),
+          [=, from = mouse_](float share) { return middle + Rotated(from - middle, degrees * share); });
 }
 
 void Player::PressPinch(const Spot& center) {
-    DesktopControls::Current().MouseDown(mouse_ = Reachable(center.OnScreen()), true);
+    DesktopControls::Current().MouseDown(mouse_ = ReadyToPress(center), true);
     Frames(kTapFrames);
 }
 
 void Player::Pinch(const Spot& center, float factor, float degrees, float seconds) {
     PressPinch(center);
     const Vec2 start = DesktopControls::kPinchStart;
-    Sweep(seconds, [=, middle = mouse_](float share) {
+    const float reach =
+        Length(start) * (std::abs(factor - 1) + std::max(factor, 1.0f) * glm::radians(std::abs(degrees)));
+    Sweep(seconds, reach, [=, middle = mouse_](float share) {
         return middle - start + Rotated(start * Lerp(1.0f, factor, share), degrees * share);
     });
     Release();
 }
 
 void Player::Pin(const Spot& spot) {
-    DesktopControls::Current().TogglePin(Reachable(spot.OnScreen()));
+    DesktopControls::Current().TogglePin(ReadyToPress(spot));
     Frames(kTapFrames + kPauseFrames);
 }
 
 void Player::Scroll(const Spot& spot, float notches) {
-    input::ReportScroll(Reachable(spot.OnScreen()), notches);
+    input::ReportScroll(ReadyToPress(spot), notches);
     Frames(kPauseFrames);
 }
 
-void Player::SetKey(ControlKey key, bool down) { DesktopControls::Current().SetKey(key, down); }
+void Player::SetKey(ControlKey key, bool down) {
+    if (down) ReadyToPress(std::nullopt);
+    DesktopControls::Current().SetKey(key, down);
+}
 
 void Player::HoldKey(ControlKey key, float seconds) {
     SetKey(key, true);

@@ -30,10 +30,29 @@ private:
     Vec2 offset_;
 };
 
+/// How fast a player's hand and eyes are.
+struct Pace {
+    /// From one press to the next on somewhere else, and on the same spot again.
+    float betweenTargets = 0, sameAgain = 0;
+    /// From seeing what was waited for to the next press or key, and from seeing what was seen coming.
+    float reaction = 0, anticipated = 0;
+    /// The fastest a pressed finger or mouse moves, in pixels a second, and the shortest stroke.
+    float fastestHand = std::numeric_limits<float>::infinity(), shortestStroke = 0;
+
+    /// A person: two taps a second on one thing after another, a few more on one key, a fifth of a second to react
+    /// (a little less to what was seen coming), and a flick across the screen in no less than a quarter of a second.
+    static constexpr Pace Human() { return {0.5f, 0.3f, 0.2f, 0.15f, 2800, 0.1f}; }
+    /// As fast as the frames go.
+    static constexpr Pace Unpaced() { return {}; }
+};
+
 /// Plays the current run as a person at a desktop does: through the mouse and the keys alone, at a human pace.
-/// Every action lets the frames go by that it takes. What goes wrong throws `PlayError`.
+/// Every action lets the frames go by that it takes, and waits first until a person could act again; what was
+/// waited for is seen a moment before it can be acted on. What goes wrong throws `PlayError`.
 class Player {
 public:
+    Player() : Player(Pace::Human()) {}
+    explicit Player(Pace pace) : pace_(pace) {}
     virtual ~Player() = default;
 
     // Looking.
@@ -61,14 +80,19 @@ public:
 
     void Frames(int count);
     void Wait(float seconds);
-    /// Fails after `patience` seconds, saying `what` it waited for.
+    /// Fails after `patience` seconds, saying `what` it waited for. When it had to wait, the next press or key comes a
+    /// reaction's time after the condition came true.
     void WaitUntil(const std::function<bool()>& condition, std::string_view what, float patience = 10);
+    /// The same for something that the player has watched coming, such as a thing that rises the same way each time,
+    /// and so reacts to a little sooner.
+    void WaitForCue(const std::function<bool()>& condition, std::string_view what, float patience = 10);
     void WaitFor(std::string_view name, float patience = 10);
 
     // The mouse.
 
     void Tap(const Spot& spot);
     void Hold(const Spot& spot, float seconds);
+    /// Moves take at least as long as a hand needs for them.
     void Drag(const Spot& from, const Spot& to, float seconds = 0.5f);
     /// A drag in pieces.
     void Press(const Spot& spot);
@@ -98,10 +122,20 @@ protected:
     virtual void AfterFrame() {}
 
 private:
-    /// `path` gives the mouse's place for 0..1.
-    void Sweep(float seconds, const std::function<Vec2(float)>& path);
+    /// `path` gives the mouse's place for 0..1; it covers `reach` pixels.
+    void Sweep(float seconds, float reach, const std::function<Vec2(float)>& path);
+    void WaitUntil(const std::function<bool()>& condition, std::string_view what, float patience, float reaction);
+    /// Lets frames go by until a person could press at `spot`, or a key when there is none, and returns where the
+    /// spot is then.
+    Vec2 ReadyToPress(const std::optional<Spot>& spot);
     /// A person waits for a button that is still coming up before pressing it.
     void AwaitButtonAt(Vec2 point);
 
+    Pace pace_;
     Vec2 mouse_;
+    int frame_ = 0;
+    /// When the last press began, and where; and the first frame a reaction allows.
+    std::optional<int> pressedAt_;
+    std::optional<Vec2> pressedOn_;
+    int reactedBy_ = 0;
 };

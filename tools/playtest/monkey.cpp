@@ -28,11 +28,11 @@ std::string ScreenHere() {
     return clocks::IsPaused() ? where + " (paused)" : where;
 }
 
-/// Does anything that a player could, with no idea of the game.
+/// Does anything that a player could, with no idea of the game, and as fast as the frames go.
 class MonkeyPlayer : public Player {
 public:
     MonkeyPlayer(const GameOptions& options, logs::Capture& log)
-        : session_(options), log_(log), dice_(options.run.seed) {}
+        : Player(Pace::Unpaced()), session_(options), log_(log), dice_(options.run.seed) {}
 
     /// With a level's name, it goes back there whenever it has wandered off for a while.
     void Play(int frames, const std::string& level) {
