@@ -121,8 +121,22 @@ WALKTHROUGH(sleepwalker) {
     player.Tap("SetOff");
     player.Wait(0.3f);
     player.Shot("walking");
-    for (int glance = 0; glance < 200 && Player::Sees("Sleeper"); ++glance)
-        player.Tap(DeltaAngle(0, Player::Find("Sleeper")->LocalAngle()) > 0 ? "LeanRight" : "LeanLeft");
+    // Leans him back whenever he is seen tipping further over.
+    constexpr float kSafeTilt = 15;
+    const auto tilt = [] { return DeltaAngle(0, Player::Find("Sleeper")->LocalAngle()); };
+    float last = tilt();
+    const auto isTipping = [&] {
+        if (player.IsCleared() || !Player::Sees("Sleeper") || !Player::Sees("LeanLeft")) return true;
+        const float now = tilt();
+        const bool further = std::abs(now) > kSafeTilt && std::abs(now) > std::abs(last);
+        last = now;
+        return further;
+    };
+    for (int lean = 0; lean < 60; ++lean) {
+        player.WaitUntil(isTipping, "the sleeper to tip over");
+        if (player.IsCleared() || !Player::Sees("Sleeper") || !Player::Sees("LeanLeft")) break;
+        player.Tap(tilt() > 0 ? "LeanRight" : "LeanLeft");
+    }
     player.ExpectCleared();
 }
 

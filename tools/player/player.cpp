@@ -37,6 +37,11 @@ Vec2 Spot::OnScreen() const {
     return Camera::WorldToScreen(object->LocalToWorld(object->LocalRect().Center())) + offset_;
 }
 
+bool Spot::IsSeen() const {
+    if (object_) return static_cast<bool>(*object_) && (*object_)->IsActiveInHierarchy();
+    return name_.empty() || Player::FindAll(name_).Count() == 1;
+}
+
 List<Ref<SceneObject>> Player::FindAll(std::string_view name) {
     const List<std::string> path = Split(name, '/');
     List<Ref<SceneObject>> found = Scene::Current().AllObjects();
@@ -97,14 +102,17 @@ void Player::WaitFor(std::string_view name, float patience) {
 
 Vec2 Player::ReadyToPress(const std::optional<Spot>& spot) {
     int earliest = reactedBy_;
+    Vec2 aim = spot ? spot->OnScreen() : mouse_;
     if (pressedAt_) {
-        const bool again = spot ? pressedOn_ && Distance(spot->OnScreen(), *pressedOn_) < kSameSpot : !pressedOn_;
+        const bool again = spot ? pressedOn_ && Distance(aim, *pressedOn_) < kSameSpot : !pressedOn_;
         earliest = std::max(earliest, *pressedAt_ + FramesOf(again ? pace_.sameAgain : pace_.betweenTargets));
     }
     if (frame_ < earliest) Frames(earliest - frame_);
-    if (spot) AwaitButtonAt(Reachable(spot->OnScreen()));
+    // The hand follows what it aims at, or lands where that was last seen.
+    if (spot && spot->IsSeen()) aim = spot->OnScreen();
+    if (spot && spot->IsSeen()) AwaitButtonAt(Reachable(aim));
     pressedAt_ = frame_;
-    pressedOn_ = spot ? std::optional(Reachable(spot->OnScreen())) : std::nullopt;
+    pressedOn_ = spot ? std::optional(Reachable(aim)) : std::nullopt;
     return pressedOn_.value_or(mouse_);
 }
 

@@ -23,6 +23,8 @@ public:
     Spot Offset(float x, float y) const;
     /// Where it is now.
     Vec2 OnScreen() const;
+    /// Whether it can be found now.
+    bool IsSeen() const;
 
 private:
     std::string name_;
