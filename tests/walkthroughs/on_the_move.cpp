@@ -50,6 +50,7 @@ WALKTHROUGH(leaky_balloon) {
     for (int stroke = 0; stroke < 3; ++stroke) {
         player.ExpectNotCleared(1.3f);
         player.Tap("Pump");
+        if (stroke == 1) player.Shot("pumping");
     }
     player.ExpectCleared();
 }
