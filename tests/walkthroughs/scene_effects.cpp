@@ -57,7 +57,14 @@ WALKTHROUGH(last_biscuit_roll) {
     player.Drag("Tin", "Girl");
     player.ExpectWrongMark();
     player.ExpectNotCleared();
-    for (int pat = 0; pat < 3; ++pat) player.Tap("TinBottom");
+    float rollX = Spot("Roll").OnScreen().x;
+    for (int pat = 0; pat < 3; ++pat) {
+        player.Tap("TinBottom");
+        player.Wait(0.3f);
+        player.Expect(Spot("Roll").OnScreen().x > rollX + 20, "each pat to shake the roll nearer the mouth");
+        rollX = Spot("Roll").OnScreen().x;
+        if (pat == 1) player.Shot("patted");
+    }
     player.ExpectNotCleared();
     player.Shot("out");
     const Spot end = Spot("Roll").Offset(70, 0);
