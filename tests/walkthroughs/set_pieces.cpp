@@ -29,16 +29,12 @@ void SwapPanels(LevelPlayer& player, const char* one, const char* other) {
 
 WALKTHROUGH(horse_race) {
     player.ExpectNotCleared();
-    player.Tap("StartRace");  // the wrong bet
-    FreeTheFoal(player);
-    player.ExpectWrongMark(8);
-    player.ExpectRestarted();
-    player.Wait(1);
-
-    player.Drag("GoldCard", "WoodenHorse");
-    player.Wait(0.7f);
-    player.Tap("StartRace");  // the right bet, but the foal stays shut in
-    player.ExpectWrongMark(12);
+    player.Tap("StartRace");  // the gold left on the brown horse
+    player.WaitFor("SwipeHint");
+    player.Shot("cracked");
+    player.WaitFor("Winner", 6);  // left alone, the foal kicks its way out and wins all the same
+    player.ExpectWrongMark(1);
+    player.Shot("lost");
     player.ExpectRestarted();
     player.Wait(1);
 
