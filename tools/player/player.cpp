@@ -108,9 +108,9 @@ Vec2 Player::ReadyToPress(const std::optional<Spot>& spot) {
         earliest = std::max(earliest, *pressedAt_ + FramesOf(again ? pace_.sameAgain : pace_.betweenTargets));
     }
     if (frame_ < earliest) Frames(earliest - frame_);
+    if (spot && spot->IsSeen()) AwaitButtonAt(Reachable(spot->OnScreen()));
     // The hand follows what it aims at, or lands where that was last seen.
     if (spot && spot->IsSeen()) aim = spot->OnScreen();
-    if (spot && spot->IsSeen()) AwaitButtonAt(Reachable(aim));
     pressedAt_ = frame_;
     pressedOn_ = spot ? std::optional(Reachable(aim)) : std::nullopt;
     return pressedOn_.value_or(mouse_);
