@@ -43,3 +43,4 @@ COMPONENT_BASE(Layout, FIELDS(spacing, align, reverse), OPERATIONS(Arrange));
 COMPONENT(RowLayout);
 COMPONENT(ColumnLayout);
 COMPONENT(GridLayout, FIELDS(columns, cellSize));
+COMPONENT(Upright);

@@ -52,3 +52,9 @@ private:
     Vec2 CellSize(const SceneObject&) const override { return cellSize; }
     bool AlignsEachRow() const override { return false; }
 };
+
+/// Stands upright on the screen however its parents turn, as the labels on a wheel do.
+class Upright : public Component {
+private:
+    void OnLateUpdate() override { Object()->SetEulerAngles({0, 0, 0}); }
+};

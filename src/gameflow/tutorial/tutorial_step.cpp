@@ -44,7 +44,10 @@ void TutoralNode::After(float seconds, Action action) {
 }
 
 void TutoralNode::ShowHand(const TutoralActionSelection& step) {
-    handAnimator->Object()->SetActive(true);
+    // It comes from the side that the bubble takes, so that beside the screen's right edge it points from the left.
+    const Ref<SceneObject> hand = handAnimator->Object();
+    hand->SetLocalScale({step.isShowLeft ? -1 : 1, 1, hand->LocalScale().z});
+    hand->SetActive(true);
     handAnimator->SetTrigger(NameOf(step.handType));
     step.beforeActionEvent.Invoke();
 }

@@ -1,3 +1,5 @@
+#include "gameflow/dialogs/common_message_panel.h"
+#include "gameflow/progress/brain_level_manager.h"
 #include "gameflow/progress/stats_manager.h"
 #include "services/ads/advertise_mgr.h"
 #include "support/progress_test.h"
@@ -65,4 +67,26 @@ TEST_F(AdsTest, OneAdCoversTheScreenAtATimeAndTheBannerFollowsIt) {
     AdvertiseMgr::current->showInterstitialAd("test");
     EXPECT_FALSE(Player::Sees("AdClose"));
     EXPECT_TRUE(AskForTwoKeys());
+}
+
+TEST_F(AdsTest, TheBannerIsDimmedWithTheScreenUnderADialog) {
+    Play(Level(1));
+    AdvertiseMgr::current->showInterstitialAd("test");
+    SitThrough();
+    const Ref<Image> shade = Player::Find("AdShade")->Require<Image>();
+    EXPECT_FALSE(shade->IsEnabled());
+
+    CommonMessagePanelScript::ShowMessage("message");
+    player.WaitFor("MessageConfirm");
+    player.Wait(0.5f);
+    EXPECT_TRUE(Player::Sees("AdBanner"));
+    EXPECT_TRUE(shade->IsEnabled());
+    EXPECT_LT(shade->color.a, 1);
+    player.Tap("MessageConfirm");
+    player.Wait(1);
+    EXPECT_FALSE(shade->IsEnabled());
+
+    BrainLevelManager::LevelClear({});
+    player.WaitFor("ConclusionText");
+    EXPECT_FALSE(shade->IsEnabled()) << "a screen of its own is no dialog";
 }
