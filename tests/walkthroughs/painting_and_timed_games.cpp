@@ -38,7 +38,11 @@ List<std::string> WatchDance(LevelPlayer& player) {
     return moves;
 }
 
-void PopBalloons(LevelPlayer& player, int first, int last) {
+/// Presses the balloons in turn, each low on its number and unhurried, and returns how many of them rose on from under
+/// the finger before it lifted.
+int PopBalloons(LevelPlayer& player, int first, int last) {
+    constexpr float kBelowNumber = 50, kHalfHeight = 65;
+    int leftBehind = 0;
     for (int number = first; number <= last; ++number) {
         Ref<SceneObject> wanted;
         player.WaitUntil(
@@ -49,8 +53,10 @@ void PopBalloons(LevelPlayer& player, int first, int last) {
                 return wanted && wanted->Position().y > 0;
             },
             "the next balloon");
-        player.Tap(wanted);
+        player.Hold(Spot(wanted).Offset(0, -kBelowNumber), 0.3f);
+        if (Spot(wanted).OnScreen().y - input::PointerPosition().y > kHalfHeight) ++leftBehind;
     }
+    return leftBehind;
 }
 
 }  // namespace
@@ -166,7 +172,7 @@ WALKTHROUGH(missing_balloon) {
     player.ExpectRestarted();
     player.Wait(1);
     player.Tap("Begin");
-    PopBalloons(player, 1, 7);
+    player.Expect(PopBalloons(player, 1, 7) > 0, "a balloon that rose from under the finger still counts");
     player.Tap("Gourd");
     PopBalloons(player, 9, 12);
     player.ExpectCleared();
