@@ -22,7 +22,13 @@ WALKTHROUGH(nimble_mosquito) {
     player.Tap("Mosquito");
     player.ExpectWrongMark();
     player.ExpectNotCleared();
-    player.Drag("Mosquito", "Pig");
+    // Swatted again, and caught by the picture while it dodges: the touch area flies with it.
+    const float home = Spot("Insect").OnScreen().x;
+    player.Tap("Mosquito");
+    player.WaitUntil([&] { return Spot("Insect").OnScreen().x > home + 120; }, "the mosquito to dodge");
+    player.Press("Insect");
+    player.MoveTo("Pig", 0.5f);
+    player.Release();
     player.WaitFor("Sated");
     player.ExpectNotCleared();
     player.Shot("sated");
