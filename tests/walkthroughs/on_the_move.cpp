@@ -119,7 +119,7 @@ WALKTHROUGH(endless_flies) {
 WALKTHROUGH(tug_of_war) {
     const auto heave = [&](int times) {
         for (int i = 0; i < times && !player.IsCleared(); ++i) {
-            player.Tap({0, -410});
+            player.Tap("Heave");
             player.Wait(0.2f);
         }
     };
