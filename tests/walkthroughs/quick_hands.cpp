@@ -45,7 +45,7 @@ void SwatNearestFly(LevelPlayer& player, const std::function<bool()>& isOver) {
     if (flies.empty()) return;
     const Vec2 nearest =
         PlaceOf(std::ranges::min(flies, {}, [](const auto& fly) { return Distance(PlaceOf(fly), PlaceOf("Cake")); }));
-    player.Tap(nearest);
+    player.Hold(nearest, 0.3f);  // unhurried: the fly flies on before the finger lifts
     player.Wait(0.4f);
 }
 

@@ -36,7 +36,8 @@ private:
     static constexpr float kFloorY = -740, kDropSpeed = 200;
 
     void OnCreate() override {
-        NEKToolScripts::EventTriggerListener::Get(Object())->onClick.Subscribe(this, [this] { BeHit(); });
+        // Hit by the finger that lands on it: a fly is gone from under the finger by the time it lifts.
+        NEKToolScripts::EventTriggerListener::Get(Object())->onDown.Subscribe(this, [this] { BeHit(); });
     }
 
     void SetLook(Look look) {
@@ -91,7 +92,7 @@ private:
 
     void OnCreate() override {
         originPosition = Object()->LocalPosition();
-        OnPointer(Pointer::Click, [this] { Slap(); });
+        OnPointer(Pointer::Down, [this] { Slap(); });  // it creeps on from under a slow slap
     }
 
     void Slap() {
