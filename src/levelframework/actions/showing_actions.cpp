@@ -18,14 +18,14 @@ private:
 };
 COMPONENT(SetTextAction, FIELDS(text, textSet), OPTIONAL_FIELDS(mlt));
 
-/// Writes a text on a label as it stands.
+/// Writes a text on a label, in the player's script.
 class ChangeTextAction : public InstantAction {
 public:
     Ref<Label> text;
     std::string tr;
 
 private:
-    void Act() override { text->SetText(tr); }
+    void Act() override { text->SetText(Localised(tr)); }
 };
 COMPONENT(ChangeTextAction, FIELDS(text, tr));
 

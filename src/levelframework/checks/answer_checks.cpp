@@ -23,14 +23,14 @@ public:
 };
 COMPONENT(TextCheck, FIELDS(tr, text), OPTIONAL_FIELDS(mLT));
 
-/// The label reads exactly `CompareValue`, zero-width spaces aside.
+/// The label reads exactly `CompareValue` in the player's script, zero-width spaces aside.
 class BRYTextStringCheck : public Component, public INodeCompletionCheck_Ex {
 public:
     Ref<Label> targetText;
     std::string CompareValue;
 
     void SetCompareValue(std::string value) { CompareValue = std::move(value); }
-    bool Check() override { return ReplaceAll(targetText->text, "\u200b", "") == CompareValue; }
+    bool Check() override { return ReplaceAll(targetText->text, "\u200b", "") == Localised(CompareValue); }
 };
 COMPONENT(BRYTextStringCheck, FIELDS(targetText, CompareValue), OPERATIONS(SetCompareValue));
 

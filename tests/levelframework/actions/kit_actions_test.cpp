@@ -1,3 +1,5 @@
+#include "host/device/device.h"
+#include "levelframework/nodes/node_action.h"
 #include "levelframework/nodes/node_controller.h"
 #include "support/kit_test.h"
 
@@ -143,6 +145,20 @@ TEST_F(KitActions, WriteTexts) {
         RunBranch();
         EXPECT_EQ(Get<Label>("Sign")->text, "好") << action;
     }
+}
+
+TEST_F(KitActions, AWrittenTextIsInThePlayersScriptAndIsReadSo) {
+    device::SetLocale("zh_TW");
+    files.Write("keys.txt", "告诉你\n");
+    files.Write("texts.txt", "告訴你\n");
+    NodeWith("ChangeTextAction: {text: Sign, tr: 告诉你}",
+             "- with: [LocalLanguage: {txt_key: keys.txt, txt_fanti: texts.txt}]\n- {name: Sign, with: [Label]}\n"
+             "- {name: Judge, with: [BRYTextStringCheck: {targetText: Sign, CompareValue: 告诉你}]}");
+    const auto judge = Get("Judge")->Require<INodeCompletionCheck_Ex>();
+    EXPECT_FALSE(judge->Check());
+    RunBranch();
+    EXPECT_EQ(Get<Label>("Sign")->text, "告訴你");
+    EXPECT_TRUE(judge->Check());
 }
 
 TEST_F(KitActions, AnObjectHangsTowardsThePointer) {
