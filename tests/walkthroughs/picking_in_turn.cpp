@@ -1,0 +1,28 @@
+#include "playtest/walkthrough.h"
+
+namespace {
+
+void TapInTurn(Player& player, std::initializer_list<const char*> names) {
+    for (const char* name : names) player.Tap(name);
+}
+
+/// What the rabbit says in its bubble.
+std::string RabbitSays() { return Player::Find("Said/Caption")->Require<Label>()->text; }
+
+}  // namespace
+
+WALKTHROUGH(untold_password) {
+    player.ExpectNotCleared(3);
+    player.Tap("Zhi");  // the password of every story
+    player.ExpectWrongMark();
+    TapInTurn(player, {"Bu", "Gao"});
+    Player::Expect(RabbitSays() == "不告", "the rabbit to say the first two words");
+    player.Tap("Ni");  // a word too early
+    player.ExpectWrongMark();
+    Player::Expect(RabbitSays() == "嗯……", "the rabbit to start again");
+    TapInTurn(player, {"Bu", "Gao", "Su"});
+    player.Shot("three words");
+    player.ExpectNotCleared(1);
+    player.Tap("Ni");
+    player.ExpectCleared();
+}
