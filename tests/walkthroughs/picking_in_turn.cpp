@@ -26,3 +26,21 @@ WALKTHROUGH(untold_password) {
     player.Tap("Ni");
     player.ExpectCleared();
 }
+
+WALKTHROUGH(lighter_than_cat) {
+    player.ExpectNotCleared(3);
+    const Spot grass(-90, -200);
+    player.Tap(grass);
+    player.ExpectWrongMark();
+    Player::Expect(Distance(Spot("Miss/Spot").OnScreen(), grass.OnScreen()) < 2, "the mark where the grass was tapped");
+    TapInTurn(player, {"Mouse", "Bird", "Chick"});  // the small ones alone
+    player.Shot("small ones");
+    player.Tap("HandIn");
+    player.ExpectWrongMark();
+    player.Tap("Pig");
+    player.ExpectWrongMark();
+    player.ExpectRestarted();
+    Player::Expect(!Player::Sees("index"), "the ticks to be gone");
+    TapInTurn(player, {"Mouse", "Bird", "Chick", "BalloonElephant", "HandIn"});
+    player.ExpectCleared();
+}
