@@ -44,3 +44,16 @@ WALKTHROUGH(lighter_than_cat) {
     TapInTurn(player, {"Mouse", "Bird", "Chick", "BalloonElephant", "HandIn"});
     player.ExpectCleared();
 }
+
+WALKTHROUGH(tallest_in_line) {
+    player.ExpectNotCleared(3);
+    TapInTurn(player, {"Boy", "Man", "Woman", "Granny"});  // by the tops of their heads
+    player.Shot("by their heads");
+    player.Tap("Shoot");
+    player.ExpectWrongMark();
+    Player::Expect(!Player::Sees("Number"), "the numbers to be taken off");
+    TapInTurn(player, {"Man", "Boy", "Again"});
+    Player::Expect(!Player::Sees("Number"), "the numbers to be taken off");
+    TapInTurn(player, {"Man", "Woman", "Granny", "Boy", "Shoot"});
+    player.ExpectCleared();
+}
