@@ -139,7 +139,9 @@ private:
     void OnStart() override {
         input::Listen(Object(), Pointer::Down, this, [this] {
             isUp = false;
-            timers::After(this, PressTime, [this] {
+            // A timer left by an earlier, shorter press would cut this one short.
+            pressing_.Cancel();
+            pressing_ = timers::After(this, PressTime, [this] {
                 if (!isUp) LongPressEvent.Invoke(PressedPos());
             });
         });
@@ -151,6 +153,7 @@ private:
 
     Vec3 PressedPos() const { return Camera::ScreenToWorld(input::PointerPosition(), Object()->Position().z); }
 
+    Subscription pressing_;
     bool isUp = false;
 };
 COMPONENT(BRYCheckLongPressed, FIELDS(PressTime, LongPressEvent, LongPressFailEvent));

@@ -77,6 +77,16 @@ TEST_F(TouchTriggers, ALongPressSaysWhereItIsAndEveryReleaseIsReported) {
     EXPECT_EQ(Firings("No"), 2);
 }
 
+TEST_F(TouchTriggers, AShortPressSoonAfterAnotherIsNoLongPress) {
+    Bench("BRYCheckLongPressed: {PressTime: 0.5, LongPressEvent: Yes.CheckCompletion}");
+    player.Tap({30, 40});
+    player.Hold({30, 40}, 0.35f);
+    player.Wait(1);
+    EXPECT_EQ(Firings("Yes"), 0);
+    player.Hold({30, 40}, 0.6f);
+    EXPECT_EQ(Firings("Yes"), 1);
+}
+
 TEST_F(TouchTriggers, ShakingFiresAndCarryingDoesNot) {
     Bench("G100_dragCenter, ShackSetup: {NC: Yes}");
     player.Drag("Thing", {100, 0}, 1.5f);
