@@ -1,0 +1,59 @@
+#include "playtest/walkthrough.h"
+
+namespace {
+
+bool Dealt() { return !Player::Sees("CupCover"); }
+
+float Height(std::string_view cup) { return Player::Find(cup)->LocalPosition().y; }
+
+/// Lifts the cup that the ball went under, as someone who followed it would.
+void LiftFollowed(LevelPlayer& player) {
+    player.WaitUntil(Dealt, "the cups to stand still");
+    player.Tap("CupB/Shell");
+    player.ExpectWrongMark();
+}
+
+}  // namespace
+
+WALKTHROUGH(swindler_cups) {
+    player.ExpectNotCleared(0.6f);
+    player.WaitUntil([] { return Player::Find("Ball")->Parent() == Player::Find("CupB/Inside"); }, "the ball under a cup");
+    player.Tap("Fist");
+    player.ExpectWrongMark();
+    player.Expect(player.Sees("Nothing"), "his hand is empty while the ball lies under the cup");
+
+    // Only one cup goes up at a time, and the one the ball went under is as empty as the others.
+    player.WaitUntil(Dealt, "the cups to stand still");
+    player.Tap("CupB/Shell");
+    player.Tap("CupA/Shell");
+    player.Wait(0.2f);
+    player.Expect(Height("CupA/Shell") == 0 && Height("CupB/Shell") > 100, "the second cup stays down");
+    player.Expect(Player::Find("CupB/Inside")->ChildCount() == 0, "nothing lies under the cup");
+    player.ExpectWrongMark();
+    player.Shot("empty");
+    player.WaitUntil([] { return Player::FindAll("Coin").Count() == 1; }, "the rogue to take a coin");
+
+    // Three coins lost, and it starts again.
+    LiftFollowed(player);
+    LiftFollowed(player);
+    player.ExpectRestarted();
+
+    player.WaitUntil(Dealt, "the cups to stand still");
+    player.Tap("Fist");
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(ladybird_dice) {
+    player.ExpectNotCleared();
+    for (int roll = 0; roll < 3; ++roll) {
+        player.Tap("Die");
+        player.ExpectWrongMark();
+    }
+    player.Shot("rolled");
+    player.Drag("Ladybird", "Die");
+    player.WaitFor("Sitting");
+    player.Wait(0.4f);
+    player.Shot("perched");
+    player.Tap("Die");
+    player.ExpectCleared();
+}
