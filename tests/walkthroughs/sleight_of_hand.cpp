@@ -35,8 +35,10 @@ WALKTHROUGH(swindler_cups) {
 
     // Three coins lost, and it starts again.
     LiftFollowed(player);
+    player.WaitUntil([] { return Player::FindAll("Coin").Count() == 2; }, "a second coin on his pile");
     LiftFollowed(player);
     player.ExpectRestarted();
+    player.Expect(Player::FindAll("Coin").empty(), "the coins are back with the player");
 
     player.WaitUntil(Dealt, "the cups to stand still");
     player.Tap("Fist");
