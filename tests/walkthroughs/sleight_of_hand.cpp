@@ -17,7 +17,8 @@ void LiftFollowed(LevelPlayer& player) {
 
 WALKTHROUGH(swindler_cups) {
     player.ExpectNotCleared(0.6f);
-    player.WaitUntil([] { return Player::Find("Ball")->Parent() == Player::Find("CupB/Inside"); }, "the ball under a cup");
+    player.WaitUntil([] { return Player::Find("Ball")->Parent() == Player::Find("CupB/Inside"); },
+                     "the ball under a cup");
     player.Tap("Fist");
     player.ExpectWrongMark();
     player.Expect(player.Sees("Nothing"), "his hand is empty while the ball lies under the cup");
