@@ -3,7 +3,8 @@
 #include "levelframework/nodes/node_attribute.h"
 #include "levelframework/oldergraph/older_node.h"
 
-/// Fires its older node on a bus message, after the publisher's call has returned.
+/// Fires its older node on a bus message, after the publisher's call has returned. A node is never fired by its own
+/// finish, which would have it fire itself again after every branch.
 class EventMessageSetup : public NodeSetup {
 public:
     static constexpr NodeAttribute kTag{NodeAttribute::NodeType::Setup, "On a message"};
@@ -14,7 +15,7 @@ public:
 
     void Init(Ref<NodeController> nc) override {
         EventMessage::Subscribe(this, targetType, [this, nc](const EventMessage& message) {
-            if (!IsFromTarget(message)) return;
+            if (!IsFromTarget(message) || IsOwnFinish(message, nc)) return;
             main_thread::Post(this, [this, nc, message] {
                 lastEvent = message;
                 nc->CheckCompletion();
@@ -24,6 +25,10 @@ public:
 
 private:
     virtual bool IsFromTarget(const EventMessage& message) const = 0;
+
+    static bool IsOwnFinish(const EventMessage& message, Ref<NodeController> nc) {
+        return message.type == EventMessage::EventType::NodeControllerFinish && message.sender == nc->Object();
+    }
 };
 COMPONENT_BASE(EventMessageSetup, FIELDS(targetType));
 

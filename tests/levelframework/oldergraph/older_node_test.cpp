@@ -5,6 +5,17 @@
 
 namespace {
 
+class RunCounter : public NodeCompleteAction {
+public:
+    int runs = 0;
+
+    void OnComplete() override {
+        ++runs;
+        FinishActing = true;
+    }
+};
+COMPONENT(RunCounter);
+
 class OlderNodeTest : public EngineTest {
 protected:
     OlderNodeTest() { MonoInitDispatcher::CheckInstance(); }
@@ -44,6 +55,23 @@ TEST_F(OlderNodeTest, ASetupByTypeHearsAnySenderButNoOtherType) {
         player.Frames(4);
         EXPECT_EQ(Get("Lamp")->IsActive(), type == EventMessage::EventType::GetKey);
     }
+}
+
+TEST_F(OlderNodeTest, ANodeListeningToFinishesHearsOthersButNotItself) {
+    Place(R"(
+- {name: Watered, with: [MonoInitiator, NodeController: {ExecuteType: FreeAction}]}
+- name: Judge
+  with:
+    - MonoInitiator
+    - NodeController: {ExecuteType: FreeAction}
+    - EventMessageSetupByActionType: {targetType: NodeControllerFinish}
+    - LastEventBoolCheck
+    - RunCounter
+)");
+    player.Frames(2);
+    Get<NodeController>("Watered")->CheckCompletion();
+    player.Frames(30);
+    EXPECT_EQ(Get<RunCounter>("Judge")->runs, 1);
 }
 
 TEST_F(OlderNodeTest, AWaitingActionEndsWithEitherBranchOfItsOwnNodeOnly) {
