@@ -1,0 +1,40 @@
+// Levels in which a thing is pulled long, swapped for another or peeked through.
+
+#include "playtest/walkthrough.h"
+
+namespace {
+
+float YOf(const char* name) { return Player::Find(name)->Position().y * 100; }
+
+}  // namespace
+
+WALKTHROUGH(stretchy_cat_window) {
+    player.ExpectNotCleared(3);
+    player.Drag("Cat/Body", "Window");  // lifted, the cat only jumps and drops back
+    player.ExpectWrongMark();
+    player.Wait(1.5f);
+    const float neck = YOf("Head");
+    player.Drag("Head", {110, 200});  // a cross cat stretches no further than a yawn
+    player.ExpectWrongMark();
+    player.Expect(YOf("Head") < neck + 80, "the cross cat stays short");
+    player.Wait(1.5f);
+    player.Tap("Head");
+    player.WaitFor("Purring");
+    player.Shot("petted");
+    player.Drag("Head", {110, 200});
+    player.ExpectCleared();
+}
+
+WALKTHROUGH(stars_after_sunset) {
+    player.ExpectNotCleared(3);
+    player.Drag("Sun", {-150, -200});  // pushed down by hand, it sticks above the hills
+    player.ExpectWrongMark();
+    player.Expect(YOf("Sun") > -140, "the sun will not set by hand");
+    player.Shot("stuck");
+    player.Wait(1);
+    player.Drag("Moon", {0, 250});  // dropped in the sky, it goes back
+    player.ExpectWrongMark();
+    player.Wait(1);
+    player.Drag("Sun", "Moon");
+    player.ExpectCleared();
+}
