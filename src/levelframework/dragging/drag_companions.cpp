@@ -39,13 +39,17 @@ private:
 };
 COMPONENT(DragUIChangeHeight, FIELDS(DragHandle));
 
-/// At each press, takes the point pressed, measured in its own space, as its anchored position.
+/// At each press, moves so that its pivot lies on the point pressed.
 class ClickPositionToRect : public Component {
 private:
     void OnStart() override {
         timers::EveryFrame(this, [this] {
             if (!input::PointerWentDown()) return;
-            pos = Object()->ScreenToLocal(input::PointerPosition()).value_or(pos);
+            // Measured from where it stands now: taken as the anchored position itself, the point would only be
+            // right while it stands on its anchors.
+            const std::optional<Vec2> point = Object()->ScreenToLocal(input::PointerPosition());
+            if (!point) return;
+            pos = Object()->AnchoredPosition() + *point * Vec2(Object()->LocalScale());
             logs::Debug("({}, {})", pos.x, pos.y);
             Object()->SetAnchoredPosition(pos);
         });

@@ -100,11 +100,13 @@ TEST_F(DragTriggers, AHandleStretchesItsParentAndAMarkerGoesToAPress) {
   pivot: [0.5, 0]
   with: [DragUIChangeHeight: Handle]
   children: [{name: Handle, anchor: [0.5, 0], at: [0, 100], image: props/apple, with: [SpriteDragTrigger]}]
-- {name: Marker, with: [ClickPositionToRect]})");
+- {name: Marker, at: [50, -60], with: [ClickPositionToRect]})");
     player.Frames(1);
     player.Drag("Handle", {0, 300});
     EXPECT_LT(Distance(Get("Blind")->Size(), {80, 300}), 0.01f);
     ExpectAt("Marker", {0, 100});
+    player.Tap({-150, 40});
+    ExpectAt("Marker", {-150, 40});
 }
 
 }  // namespace
