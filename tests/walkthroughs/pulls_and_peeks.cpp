@@ -38,3 +38,26 @@ WALKTHROUGH(stars_after_sunset) {
     player.Drag("Sun", "Moon");
     player.ExpectCleared();
 }
+
+WALKTHROUGH(mouse_in_the_dark) {
+    player.ExpectNotCleared(3);
+    player.Tap("Box");  // lit at first
+    player.ExpectWrongMark();
+    const Spot ring = Spot("Doughnut").Offset(85, 0);
+    player.Tap(ring);  // in the dark a press only brings the torch
+    player.ExpectNotCleared(1);
+    player.Tap(ring);
+    player.ExpectWrongMark();
+    player.Shot("lit");
+    player.Wait(1);
+    const Ref<SceneObject> doughnut = player.Find("Doughnut"), mouse = player.Find("MousePeek");
+    const Vec2 before = doughnut->Position(), peek = mouse->Position() - doughnut->Position();
+    player.Drag(ring, {60, 40}, 1);  // the mouse keeps behind the doughnut
+    player.ExpectWrongMark();
+    player.Expect(Distance(Vec2(doughnut->Position()), before) > 0.5f, "the doughnut moves");
+    player.Expect(Distance(Vec2(mouse->Position() - doughnut->Position()), peek) < 0.01f, "the mouse keeps behind it");
+    player.Wait(1);
+    player.Tap("MousePeek");
+    if (player.Sees("Dark")) player.Tap("MousePeek");  // the first press may only bring the torch
+    player.ExpectCleared();
+}
