@@ -14,6 +14,10 @@ WALKTHROUGH(stretchy_cat_window) {
     player.ExpectWrongMark();
     player.Wait(1.5f);
     const float neck = YOf("Head");
+    const Vec2 face = Spot("Head").OnScreen() - screen::Center();
+    player.Drag("Head", face + Vec2(0, 45));  // a pull is no pat, though the finger lifts on the head
+    player.ExpectWrongMark();
+    player.Wait(1.5f);
     player.Drag("Head", {110, 200});  // a cross cat stretches no further than a yawn
     player.ExpectWrongMark();
     player.Expect(YOf("Head") < neck + 80, "the cross cat stays short");
@@ -23,6 +27,7 @@ WALKTHROUGH(stretchy_cat_window) {
     player.Shot("petted");
     player.Drag("Head", {110, 200});
     player.ExpectCleared();
+    player.Expect(player.Find("Cat/Body")->Size().y > 450, "the whole cat is long");
 }
 
 WALKTHROUGH(stars_after_sunset) {
