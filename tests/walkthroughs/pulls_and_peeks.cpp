@@ -32,10 +32,12 @@ WALKTHROUGH(stretchy_cat_window) {
 
 WALKTHROUGH(stars_after_sunset) {
     player.ExpectNotCleared(3);
-    player.Drag("Sun", {-150, -200});  // pushed down by hand, it sticks above the hills
+    player.Press("Sun");
+    player.MoveTo({-150, -200}, 0.5f);  // pushed down by hand, it sticks above the hills
     player.ExpectWrongMark();
     player.Expect(YOf("Sun") > -140, "the sun will not set by hand");
     player.Shot("stuck");
+    player.Release();
     player.Wait(1);
     player.Drag("Moon", {0, 250});  // dropped in the sky, it goes back
     player.ExpectWrongMark();
