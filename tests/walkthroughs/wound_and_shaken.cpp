@@ -1,0 +1,18 @@
+// Toys and things that answer only the right handling: wound up, shaken, stroked the right way.
+
+#include "playtest/walkthrough.h"
+
+WALKTHROUGH(wind_up_mouse) {
+    player.ExpectNotCleared(2);
+    player.Tap("Mouse");
+    player.ExpectWrongMark();
+    const Ref<SceneObject> crank = player.Find("Crank");
+    player.Pinch("Key", 1, 200, 0.8f);
+    player.Expect(crank->LocalAngle() == 0, "a twist the wrong way to wind nothing");
+    player.Pinch("Key", 1, -240, 1);
+    player.ExpectNotCleared(1);
+    player.Expect(crank->LocalAngle() != 0 && player.Find("Mouse")->LocalScale().y < 1.75f,
+                  "the key to turn with the fingers and the mouse to crouch on its spring");
+    player.Pinch("Key", 1, -300, 1);
+    player.ExpectCleared();
+}
