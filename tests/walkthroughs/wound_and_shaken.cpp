@@ -16,3 +16,15 @@ WALKTHROUGH(wind_up_mouse) {
     player.Pinch("Key", 1, -300, 1);
     player.ExpectCleared();
 }
+
+WALKTHROUGH(shaken_piggy_bank) {
+    player.ExpectNotCleared(2);
+    player.Drag("Hammer", "Piggy");
+    player.ExpectWrongMark();
+    player.Drag("Piggy", Spot("Piggy").Offset(0, 200), 1);
+    player.ExpectNotCleared(1);
+    player.Expect(!Player::Sees("Coin"), "carrying the piggy bank calmly to keep the coin in");
+    player.Rub("Piggy", {150, 0}, 8);
+    player.WaitFor("Coin", 1);
+    player.ExpectCleared();
+}
