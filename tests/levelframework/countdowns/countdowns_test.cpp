@@ -25,6 +25,27 @@ TEST_F(Countdowns, HidingStartsTheDelayOverAndItFiresOnlyOnce) {
     }
 }
 
+TEST_F(Countdowns, AnObjectHiddenAsItIsShownComesBackByItself) {
+    Place(R"(
+- name: Node
+  active: false
+  with:
+    - NodeController_Ex: {CheckOnEnable: true}
+    - ActivationAction: {DeactivateGos: [Stays, Goes]}
+  children:
+    - {name: Stays, with: [TimeReadyActive]}
+    - {name: Goes})");
+    Get("Node")->SetActive(true);
+    player.Frames(2);
+    EXPECT_EQ(Fired(), 1);
+    EXPECT_TRUE(Get("Stays")->IsActive());
+    EXPECT_FALSE(Get("Goes")->IsActive());
+    // Only the showing in which it comes to life is undone.
+    Get("Stays")->SetActive(false);
+    player.Frames(2);
+    EXPECT_FALSE(Get("Stays")->IsActive());
+}
+
 TEST_F(Countdowns, ATimerTicksUntilItsFinishOrItsDeath) {
     const std::string timer = R"(
 - name: Node
