@@ -151,6 +151,7 @@ WALKTHROUGH(slippery_pole) {
         player.Wait(0.3f);
     }
     player.ExpectCleared();
+    player.DrumOnThroughWinScreen("ClimberLook");  // where he lands
 }
 
 WALKTHROUGH(damp_match) {

@@ -23,15 +23,6 @@ void CatchInOrder(LevelPlayer& player, const List<std::string>& order) {
     player.Release();
 }
 
-/// Goes on drumming where the finger was until the win screen has been up a while: it presses none of its buttons.
-void DrumOnThroughWinScreen(LevelPlayer& player, Spot where) {
-    for (int beat = 0; beat < 30 && !Player::Sees("NextLevel"); ++beat) player.Tap(where);
-    player.Expect(Player::Sees("NextLevel"), "the win screen comes up");
-    for (int beat = 0; beat < 4; ++beat) player.Tap(where);
-    player.Expect(Player::Sees("NextLevel") && !Player::Sees("MessageText") && !Player::Sees("AdClose"),
-                  "the win screen stays, with no question over it");
-}
-
 void Hop(LevelPlayer& player, std::string_view sides) {
     for (const char side : sides) {
         player.Tap(side == 'L' ? "HopLeft" : "HopRight");
@@ -62,7 +53,7 @@ WALKTHROUGH(leaky_balloon) {
         if (stroke == 1) player.Shot("pumping");
     }
     player.ExpectCleared();
-    DrumOnThroughWinScreen(player, Spot("PumpHandle").OnScreen() - screen::Center());
+    player.DrumOnThroughWinScreen("PumpHandle");
 }
 
 WALKTHROUGH(burger_order) {

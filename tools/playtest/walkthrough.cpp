@@ -40,4 +40,14 @@ void LevelPlayer::ExpectRestarted(float patience) {
     Frames(2);
 }
 
+void LevelPlayer::DrumOnThroughWinScreen(const Spot& spot) {
+    Shot("cleared");
+    const Spot where = spot.OnScreen() - screen::Center();
+    for (int beat = 0; beat < 30 && !Sees("NextLevel"); ++beat) Tap(where);
+    Expect(Sees("NextLevel"), "the win screen comes up");
+    for (int beat = 0; beat < 4; ++beat) Tap(where);
+    Expect(Sees("NextLevel") && !Sees("MessageText") && !Sees("AdClose"),
+           "the win screen stays, with no question over it");
+}
+
 void LevelPlayer::Shot(std::string_view moment) { SaveShot(moment); }

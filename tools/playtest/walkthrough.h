@@ -14,6 +14,9 @@ public:
     /// The level places itself anew within `patience` seconds.
     void ExpectRestarted(float patience = 6);
     bool IsCleared() const { return cleared_; }
+    /// Goes on drumming where `spot` is now until the win screen has been up a while, and expects that to press none
+    /// of its buttons. Saves a picture of the cleared level first.
+    void DrumOnThroughWinScreen(const Spot& spot);
     /// Saves a picture of this moment, when pictures are asked for.
     void Shot(std::string_view moment);
 
