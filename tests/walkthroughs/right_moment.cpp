@@ -45,9 +45,12 @@ WALKTHROUGH(monkey_rescue) {
     player.ExpectNotCleared(6);
     player.Tap("BeginRescue");
     for (int push = 0; push < 5; ++push) player.Tap("Push");
+    const Vec2 pushed = Spot("Push").OnScreen() - screen::Center();
     player.WaitFor("Flailing");
     player.Key(ControlKey::Shake);  // too late
     ExpectLost(player);
+    player.Tap(pushed);
+    player.Expect(player.Sees("BeginRescue"), "one push too many does not start the rescue again");
 
     player.Tap("BeginRescue");
     player.Tap("Monkey");
