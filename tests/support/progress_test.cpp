@@ -27,6 +27,9 @@ ProgressTest::ProgressTest() {
         files.Write(Format("levels/t{}/level.yaml", number),
                     Format("description: d{0}\ntip: tip{0}\nconclusion: c{0}\nobjects: [name: Puzzle{0}]", number));
     }
+    files.Write("levels/t5/level.yaml",
+                "description: d5\ntip: tip5\nconclusion: c5\nrooms: [inside]\nobjects: [name: Puzzle5]");
+    files.Write("levels/t5/inside.yaml", "name: Room5");
     for (int number = 1; number <= kCases; ++number) {
         files.Write(Format("cases/t{}/level.yaml", number),
                     "title: t\nquestions: [q1, q2]\nanswers: [a1, a2]\ntips: [tip1, tip2]\nobjects: [name: Clue]");

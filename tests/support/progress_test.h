@@ -7,7 +7,8 @@
 #include "player/game_session.h"
 #include "player/player.h"
 
-/// The whole game, past its tutorial, on empty levels: "level/t1" to "level/t12" in that order, four chapters "a" to
+/// The whole game, past its tutorial, on empty levels: "level/t1" to "level/t12" in that order (the fifth
+/// with a room, "scenes/levels/t5/inside"), four chapters "a" to
 /// "d" over "level/t13" to "level/t52", and "case/t1" to "case/t6" of two steps each. A rank lasts two clears.
 class ProgressTest : public testing::Test {
 protected:

@@ -180,7 +180,7 @@ void BrainLevelManager::LevelWrong(Vec2 pos) {
 void BrainLevelManager::RestartLevel(bool force) {
     if (!IsLevelPlaced() || (IsLevelFinish() && !force)) return;
     Own().isLevelFinish = false;
-    currentLevel()->LevelScene->Instantiate();
+    currentLevel()->PlaceAfresh();
 }
 
 void BrainLevelManager::SkipLevel() {

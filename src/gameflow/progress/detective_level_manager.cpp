@@ -143,7 +143,7 @@ void DetectiveLevelManager::BackToHome() { level_visit::LeaveFor(GameSetting::Ma
 void DetectiveLevelManager::RestartLevel() {
     if (!IsLevelPlaced()) return;
     Own().step = 0;
-    currentLevel()->LevelScene->Instantiate();
+    currentLevel()->PlaceAfresh();
 }
 
 void DetectiveLevelManager::StepCorrect() {

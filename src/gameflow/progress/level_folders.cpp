@@ -56,6 +56,8 @@ void MakeLevels(const LevelFolders& kind) {
     // Only now, as a header may name a later level.
     for (const auto& [key, level] : levels) {
         records::LoadFields(*level, HeaderAsFields(key, kind.words));
+        for (const std::string& room : level->RoomNames)
+            level->Rooms.push_back(MakeScene(key + "/" + room, kind.group));
         level->LinkTo(level->NextLevel);
     }
 }
@@ -68,7 +70,8 @@ void MakeLevels(const LevelFolders& kind) {
                                           {"tip", "LevelTip"},
                                           {"conclusion", "LevelConclusion"},
                                           {"unlocked", "UnlockOnDefault"},
-                                          {"next", "NextLevel"}}});
+                                          {"next", "NextLevel"},
+                                          {"rooms", "RoomNames"}}});
     MakeLevels<DetectiveLevelInfo>({.folder = "cases",
                                     .recordPrefix = "case",
                                     .group = "groups/detective_level",

@@ -1,6 +1,7 @@
 #include "gameflow/progress/level_records.h"
 
 #include "foundation/startup/game_setting.h"
+#include "foundation/streaming/scene_management.h"
 
 namespace {
 
@@ -35,11 +36,23 @@ void LevelInfoBase::LinkTo(Ref<LevelInfoBase> next) {
     LevelScene->SetRelatedScenes(next ? List<Ref<SceneInfo>>{next->LevelScene} : List<Ref<SceneInfo>>{});
 }
 
-bool LevelInfoBase::IsPlaced() const {
-    return std::ranges::all_of(LevelScene->childAssets, [](const Ref<AddressableAsset>& asset) {
+namespace {
+
+bool IsShown(const Ref<SceneInfo>& scene) {
+    return std::ranges::all_of(scene->childAssets, [](const Ref<AddressableAsset>& asset) {
         const Ref<AddressableAsset_Prefab> objects = asset.As<AddressableAsset_Prefab>();
         return !objects || objects->go;
     });
+}
+
+}  // namespace
+
+bool LevelInfoBase::IsPlaced() const { return IsShown(LevelScene) || std::ranges::any_of(Rooms, IsShown); }
+
+void LevelInfoBase::PlaceAfresh() {
+    // In a room, its first scene is gone: entering it again places it anew.
+    if (SceneManagementSystem::CurrentScene() == LevelScene) return LevelScene->Instantiate();
+    SceneManagementSystem::EnterScene(LevelScene);
 }
 
 void DetectiveLevelInfo::OnLoaded() {
@@ -49,7 +62,7 @@ void DetectiveLevelInfo::OnLoaded() {
     }
 }
 
-RECORD_BASE(LevelInfoBase, FIELDS(UnlockOnDefault, LevelScene), OPTIONAL_FIELDS(NextLevel));
+RECORD_BASE(LevelInfoBase, FIELDS(UnlockOnDefault, LevelScene), OPTIONAL_FIELDS(NextLevel, RoomNames));
 RECORD(BrainLevelInfo, FIELDS(LevelDescription, LevelTip, LevelConclusion));
 RECORD(DetectiveLevelInfo, FIELDS(levelTitle, levelQuestions, levelAnswers, levelTips));
 RECORD(ThemeLevelInfo, FIELDS(themeName, isUnlock, levels), OPTIONAL_FIELDS(themeSprite));

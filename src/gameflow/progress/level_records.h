@@ -11,6 +11,10 @@ public:
     /// Counts as unlocked while nothing is saved for it.
     bool UnlockOnDefault = false;
     Ref<SceneInfo> LevelScene;
+    /// Further scenes of the same level, such as the inside of a picture: "rooms: [inside]" in the header of
+    /// content/levels/<name> makes "scenes/levels/<name>/inside" of content/levels/<name>/inside.yaml.
+    List<std::string> RoomNames;
+    List<Ref<SceneInfo>> Rooms;
     Ref<LevelInfoBase> NextLevel;
     /// From 1; 0 for a level that is in no list.
     int LevelIndex = 0;
@@ -24,8 +28,10 @@ public:
 
     /// Makes `next`, which may be none, the level that follows, and keeps it in memory while this one is played.
     void LinkTo(Ref<LevelInfoBase> next);
-    /// Whether its own objects are on the screen.
+    /// Whether its own objects, or those of one of its rooms, are on the screen.
     bool IsPlaced() const;
+    /// Places its first scene anew, going back to it from a room.
+    void PlaceAfresh();
 
 private:
     std::optional<SaveObject_System<int>> levelState;

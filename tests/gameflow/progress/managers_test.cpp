@@ -62,6 +62,25 @@ TEST_F(ProgressTest, TheNextLevelIsPreloadedAndSafeUntilItIsShown) {
     EXPECT_EQ(SceneManagementSystem::CurrentScene()->Name(), "scenes/brain_selection");
 }
 
+TEST_F(ProgressTest, ALevelIsPlayedInItsRoomsAndStartsAgainInItsFirstScene) {
+    Play(Level(5));
+    ASSERT_TRUE(SceneManagementSystem::EnterScene("scenes/levels/t5/inside"));
+    player.WaitFor("Room5");
+    EXPECT_FALSE(Player::Sees("Puzzle5"));
+    Brain::LevelWrong({});
+    EXPECT_THAT(Heard(BrainLevelError), SizeIs(1));
+
+    Brain::RestartLevel(false);
+    player.WaitFor("Puzzle5");
+    EXPECT_FALSE(Player::Sees("Room5"));
+
+    ASSERT_TRUE(SceneManagementSystem::EnterScene("scenes/levels/t5/inside"));
+    player.WaitFor("Room5");
+    Brain::LevelClear({});
+    EXPECT_THAT(Heard(BrainLevelClear), SizeIs(1));
+    EXPECT_TRUE(Level(5)->IsCleared());
+}
+
 TEST_F(ProgressTest, OfflinePlayEndsAtTheTenthLevelAndUnlocksNothingInAChapter) {
     Handset::Current().networkCut = true;
     for (const auto& [number, unlocks] : {std::pair{9, true}, {13, false}, {10, false}}) {
