@@ -14,3 +14,36 @@ WALKTHROUGH(bedtime_title_switch) {
     player.Expect(!player.Sees("CeilingGlow"), "the ceiling light is out");
     player.ExpectCleared();
 }
+
+WALKTHROUGH(puppy_in_painting) {
+    player.ExpectNotCleared();
+    player.Tap("Box");
+    player.ExpectWrongMark();
+    // Stepping into the picture waits until the look under the sofa is over.
+    player.Tap("Sofa");
+    player.Wait(0.2f);
+    player.Tap("Painting");
+    player.Wait(0.3f);
+    player.Expect(player.Sees("Sofa"), "the room stays while the sofa is searched");
+    player.ExpectWrongMark();
+    player.WaitFor("Kennel");
+    player.Shot("inside");
+    player.Tap("Bush");
+    player.ExpectWrongMark();
+    // The way back out leads to the room as it was at the start.
+    player.Tap("Back");
+    player.ExpectRestarted();
+    player.WaitFor("Painting");
+    player.Tap("Painting");
+    player.WaitFor("Kennel");
+    // Starting again inside the picture starts in the room.
+    player.Tap("ResetButton");
+    player.ExpectRestarted();
+    player.Wait(1);
+    if (player.Sees("AdClose")) player.Tap("AdClose");
+    player.Expect(!player.Sees("Kennel"), "a fresh start is in the room");
+    player.Tap("Painting");
+    player.WaitFor("Kennel");
+    player.Tap("Kennel");
+    player.ExpectCleared();
+}
