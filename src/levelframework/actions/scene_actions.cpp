@@ -1,6 +1,7 @@
 #include "foundation/events/event_message.h"
 #include "foundation/streaming/scene_management.h"
 #include "host/links/links.h"
+#include "host/publisher/publisher.h"
 #include "levelframework/actions/instant_action.h"
 #include "levelframework/nodes/node_attribute.h"
 
@@ -81,12 +82,22 @@ class SceneEventAction_Ex : public CallingAction<NodeCompleteAction> {};
 COMPONENT(SceneEventAction, FIELDS(sceneEvent));
 COMPONENT(SceneEventAction_Ex, FIELDS(sceneEvent));
 
-/// Opens an address in the system's browser.
+/// Opens one of the game's own pages in the system's browser. `URL` names a page of content/publisher.yaml,
+/// `storeAddress` or `promotionAddress`, or is one of those addresses; any other address is refused.
 class OpenUrlAction : public InstantAction {
 public:
     std::string URL;
 
 private:
-    void Act() override { links::Open(URL); }
+    void Act() override {
+        const Publisher& publisher = Publisher::Current();
+        const std::string& address = URL == "storeAddress"       ? publisher.storeAddress
+                                     : URL == "promotionAddress" ? publisher.promotionAddress
+                                                                 : URL;
+        if (address != publisher.storeAddress && address != publisher.promotionAddress) {
+            return logs::Error("{}: '{}' is not a page of the game's own", Object()->Name(), URL);
+        }
+        links::Open(address);
+    }
 };
 COMPONENT(OpenUrlAction, FIELDS(URL));

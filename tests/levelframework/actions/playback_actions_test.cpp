@@ -1,5 +1,6 @@
 #include "foundation/streaming/scene_management.h"
 #include "host/links/links.h"
+#include "host/publisher/publisher.h"
 #include "levelframework/nodes/node_controller.h"
 #include "support/kit_test.h"
 
@@ -19,7 +20,7 @@ TEST_F(PlaybackActionsTest, TheseStartTheirWorkAndDoNotHoldTheLine) {
     - PlayImageFillAction: {img: Thing, fEndFillAmount: 0.25, fDuration: 0.5}
     - PlayClipAnimationAction: {anim: Thing, bPlayOnce: true}
     - SetTransformAction: {TargetTransform: Thing, Postition: [3, 4], Rotation: [0, 0, 90]}
-    - OpenUrlAction: {URL: "https://example.org/"}
+    - OpenUrlAction: {URL: storeAddress}
     - EnterSceneAction: {targetName: refused by the lock}
 )");
     player.Frames(2);
@@ -30,6 +31,24 @@ TEST_F(PlaybackActionsTest, TheseStartTheirWorkAndDoNotHoldTheLine) {
     player.Wait(0.6f);
     EXPECT_FALSE(Get<Animation>("Thing")->IsEnabled());
     EXPECT_EQ(Get<Image>("Thing")->FillAmount(), 0.25f);
+}
+
+TEST_F(PlaybackActionsTest, OnlyTheGamesOwnPagesAreOpened) {
+    const Publisher& publisher = Publisher::Current();
+    Place(R"(
+- {name: Store, with: [NodeController_Ex: {CheckOnStart: true, ExecuteType: FreeAction}, OpenUrlAction: {URL: storeAddress}]}
+- {name: More, with: [NodeController_Ex: {CheckOnStart: true, ExecuteType: FreeAction}, OpenUrlAction: {URL: promotionAddress}]}
+- name: Written
+  with: [NodeController_Ex: {CheckOnStart: true, ExecuteType: FreeAction}, OpenUrlAction: {URL: ")" +
+          publisher.storeAddress + R"("}]
+- name: Elsewhere
+  with: [NodeController_Ex: {CheckOnStart: true, ExecuteType: FreeAction}, OpenUrlAction: {URL: "https://example.com/win-a-prize"}]
+)");
+    player.Frames(2);
+    EXPECT_THAT(links::Opened(),
+                testing::ElementsAre(publisher.storeAddress, publisher.promotionAddress, publisher.storeAddress));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Elsewhere")));
+    EXPECT_FALSE(Get<NodeController_Ex>("Elsewhere")->IsActing);
 }
 
 TEST_F(PlaybackActionsTest, PlayingTweensLastsAsLongAsTheLongest) {
