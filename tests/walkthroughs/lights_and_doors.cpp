@@ -1,3 +1,4 @@
+#include "foundation/streaming/scene_management.h"
 #include "playtest/walkthrough.h"
 
 WALKTHROUGH(bedtime_title_switch) {
@@ -44,6 +45,11 @@ WALKTHROUGH(puppy_in_painting) {
     player.Expect(!player.Sees("Kennel"), "a fresh start is in the room");
     player.Tap("Painting");
     player.WaitFor("Kennel");
+    // A hasty way back right after the find stays in the picture until the find has counted.
     player.Tap("Kennel");
+    player.Tap("Back");
+    player.Wait(0.5f);
+    player.Expect(player.Sees("Puppy"), "the puppy is still there to see");
     player.ExpectCleared();
+    player.Expect(!SceneManagementSystem::SceneInstantiateLock(), "scenes change again once it has counted");
 }
