@@ -1,6 +1,14 @@
 #include "engine/engine.h"
 #include "engine/input/desktop_controls.h"
 
+namespace {
+
+struct NotesState {
+    bool shown = false;
+};
+
+}  // namespace
+
 /// Shows what a desktop cannot: the card of keys, the fingers that are not under the mouse, and how the phone is held.
 class ControlsDisplay : public Component {
 public:
@@ -27,6 +35,7 @@ private:
         networkNote->SetActive(handset.networkCut);
         ShowFingers(controls.UnseenFingers());
         ShowPosture(handset);
+        PerRun<NotesState>().shown = dimNote->IsActive() || networkNote->IsActive() || postureNote->IsActive();
     }
 
     void ShowFingers(const List<Vec2>& fingers) {
@@ -50,3 +59,11 @@ private:
     List<Ref<SceneObject>> marks_;
 };
 COMPONENT(ControlsDisplay, FIELDS(card, fingerMark, postureNote, phone, phoneBack, dimNote, networkNote));
+
+/// A level's line that points a desktop player to F1. It makes way while a note of the display, which lies over it,
+/// says what to do instead.
+class ControlsHint : public Component {
+private:
+    void OnLateUpdate() override { Object()->Require<CanvasGroup>()->SetAlpha(PerRun<NotesState>().shown ? 0 : 1); }
+};
+COMPONENT(ControlsHint);
