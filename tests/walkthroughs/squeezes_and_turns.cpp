@@ -2,19 +2,28 @@
 
 #include "playtest/walkthrough.h"
 
+namespace {
+
+/// Pinches it for a moment, and sees it flatten meanwhile.
+void Squeeze(LevelPlayer& player, const char* name) {
+    const Ref<SceneObject> thing = player.Find(name);
+    player.PressPinch(name);
+    player.MoveTo(Spot(name).Offset(-30, -30), 0.4f);
+    player.Shot("squeezed");
+    player.Expect(thing->LocalScale().y < 0.8f, Format("{} to flatten while it is squeezed", name));
+    player.Release();
+}
+
+}  // namespace
+
 WALKTHROUGH(last_of_the_toothpaste) {
     player.ExpectNotCleared();
     player.Tap("Tube");
     player.ExpectWrongMark();
 
-    const Ref<SceneObject> tube = player.Find("Tube");
-    player.PressPinch("Tube");
-    player.MoveTo(Spot("Tube").Offset(-30, -30), 0.4f);
-    player.Shot("squeezed");
-    player.Expect(tube->LocalScale().y < 0.8f, "the tube to flatten while it is squeezed");
-    player.Release();
+    Squeeze(player, "Tube");
     player.ExpectWrongMark();
-    player.Expect(tube->LocalScale().y == 1, "the tube to spring back");
+    player.Expect(player.Find("Tube")->LocalScale().y == 1, "the tube to spring back");
 
     const Spot cap = Spot("Tube").Offset(-120, 0), tail = Spot("Tube").Offset(170, 0);
     player.Drag(cap, tail);
@@ -43,11 +52,6 @@ WALKTHROUGH(sponge_in_the_bowl) {
 
     player.Tap("Sponge");
     player.ExpectWrongMark();
-    const Ref<SceneObject> sponge = player.Find("Sponge");
-    player.PressPinch("Sponge");
-    player.MoveTo(Spot("Sponge").Offset(-30, -30), 0.4f);
-    player.Shot("squeezed");
-    player.Expect(sponge->LocalScale().y < 0.8f, "the sponge to flatten while it is squeezed");
-    player.Release();
+    Squeeze(player, "Sponge");
     player.ExpectCleared();
 }
