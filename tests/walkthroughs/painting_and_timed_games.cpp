@@ -155,9 +155,12 @@ WALKTHROUGH(animal_hoods) {
     player.Wait(1);
     TapEach(player, {"Begin", "Eggs", "NoEggs", "Eggs", "NoEggs"});
     player.Shot("sorting");
+    const Vec2 sorted = Spot("Eggs").OnScreen() - screen::Center();
     player.Tap("Eggs");  // the bat
     player.ExpectWrongMark();
     player.ExpectRestarted();
+    player.Tap(sorted);
+    player.Expect(player.Sees("Begin") && !player.Sees("Eggs"), "one sort too many does not start the next round");
     player.Wait(1);
     TapEach(player, {"Begin", "Eggs", "NoEggs", "Eggs", "NoEggs", "NoEggs", "Eggs", "Eggs", "NoEggs"});
     player.ExpectCleared();
