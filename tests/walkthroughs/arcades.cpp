@@ -116,7 +116,13 @@ WALKTHROUGH(wobbly_charger) {
 WALKTHROUGH(sleepwalker) {
     player.ExpectNotCleared();
     player.Tap("SetOff");
-    ExpectLost(player, 3);
+    player.Wait(0.5f);
+    // Toward the inner end of the button, where a thumb drumming left and right lands as often as in its middle.
+    const Vec2 leaning = Spot("LeanLeft").Offset(60, 0).OnScreen() - screen::Center();
+    player.Tap(leaning);
+    ExpectLost(player, 5);
+    player.Tap(leaning);
+    player.Expect(player.Sees("SetOff") && !player.Sees("LeanLeft"), "one lean too many does not set him off again");
     player.Wait(0.5f);
     player.Tap("SetOff");
     player.Wait(0.3f);
@@ -138,6 +144,7 @@ WALKTHROUGH(sleepwalker) {
         player.Tap(tilt() > 0 ? "LeanRight" : "LeanLeft");
     }
     player.ExpectCleared();
+    player.DrumOnThroughWinScreen(leaning);
 }
 
 WALKTHROUGH(slippery_pole) {
