@@ -17,14 +17,28 @@ WALKTHROUGH(wind_up_mouse) {
     player.ExpectCleared();
 }
 
-WALKTHROUGH(shaken_piggy_bank) {
+WALKTHROUGH(ketchup_on_the_chips) {
     player.ExpectNotCleared(2);
-    player.Drag("Hammer", "Piggy");
+    player.Tap("Bottle");
     player.ExpectWrongMark();
-    player.Drag("Piggy", Spot("Piggy").Offset(0, 200), 1);
+    player.Shot("squeezed");
+    player.Press("Bottle");
+    player.MoveTo(Spot("Chips").Offset(0, 180), 1);
     player.ExpectNotCleared(1);
-    player.Expect(!Player::Sees("Coin"), "carrying the piggy bank calmly to keep the coin in");
-    player.Rub("Piggy", {150, 0}, 8);
-    player.WaitFor("Coin", 1);
+    player.Shot("held");
+    player.Release();
+    player.ExpectNotCleared(1);
+    player.Expect(!Player::Sees("Ketchup"), "the bottle held calmly over the chips to let nothing out");
+    player.Rub("Bottle", {0, 100}, 8);
+    player.WaitFor("Aim", 1);
+    player.Shot("missed");
+    player.ExpectNotCleared(1);
+    player.Expect(!Player::Sees("Ketchup"), "the bottle shaken away from the chips to let nothing out");
+    player.Press("Bottle");
+    player.MoveTo(Spot("Chips").Offset(0, 180), 0.6f);
+    for (int stroke = 0; stroke < 8; ++stroke) player.MoveTo(Spot("Chips").Offset(stroke % 2 ? -100 : 100, 180), 0.15f);
+    player.WaitFor("Ketchup", 1);
+    player.Shot("poured");
+    player.Release();
     player.ExpectCleared();
 }
