@@ -1,5 +1,7 @@
 // Levels about hiding from a seeker and about rating the game.
 
+#include "host/links/links.h"
+#include "host/publisher/publisher.h"
 #include "playtest/walkthrough.h"
 
 WALKTHROUGH(hide_and_seek_piglet) {
@@ -15,4 +17,23 @@ WALKTHROUGH(hide_and_seek_piglet) {
     player.Wait(1);
     player.Drag("Apple", "Box");
     player.ExpectCleared();
+}
+
+WALKTHROUGH(five_star_review) {
+    player.ExpectNotCleared();
+    // Five stars coloured in on paper rate nothing, and the card starts again.
+    for (const char* star : {"Star1", "Star2", "Star3", "Star4", "Star5"}) {
+        player.Tap(star);
+        player.Wait(0.3f);
+    }
+    player.Shot("drawn");
+    player.ExpectWrongMark();
+    player.ExpectRestarted();
+    player.Wait(1);
+    player.Expect(!player.Sees("Star5/Lit"), "the card is blank again");
+    player.Expect(links::Opened().empty(), "nothing has gone to the store yet");
+    player.Tap("Phone");
+    player.ExpectCleared();
+    player.Expect(links::Opened().size() == 1 && links::Opened()[0] == Publisher::Current().storeAddress,
+                  "the game's own store page was asked for");
 }
