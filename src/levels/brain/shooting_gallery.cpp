@@ -161,7 +161,7 @@ private:
 };
 COMPONENT(Level003_Pill, FIELDS(flySpeed, pillImg, boomImg));
 
-/// The gallery: sends people into four lanes and fires the cannon at taps. Hitting the last of them once he has
+/// The gallery: sends people into four lanes and fires the cannon at each press. Hitting the last of them once he has
 /// dropped his disguise wins.
 class Level003_MapController : public Component {
 public:
@@ -189,7 +189,8 @@ private:
 
     void OnCreate() override {
         const auto relay = NEKToolScripts::EventTriggerListener::Get(clickArea->Object());
-        relay->onClick.Subscribe(this, [this](const PointerEvent& event) { OnClick(event); });
+        // The cannon fires as the finger lands: a stroller walks on from under a finger before it lifts.
+        relay->onDown.Subscribe(this, [this](const PointerEvent& event) { Fire(event); });
         pillPool.Fill(pillObj, pillSpownPoint, kPills);
         NNPCPool.Fill(npcs[0], npcSpownPoint, kPeopleOfAKind);
         HNPCPool.Fill(npcs[1], npcSpownPoint, kPeopleOfAKind);
@@ -218,7 +219,7 @@ private:
         person->Enter(lane, spownPoints[2 * lane], spownPoints[2 * lane + 1], isChange);
     }
 
-    void OnClick(const PointerEvent& event) {
+    void Fire(const PointerEvent& event) {
         const Vec2 point = event.WorldPosition();
         Aim(artillery, point - Vec2(artillery->Position()));
         ShootPill(point.x, point.y);
