@@ -60,15 +60,22 @@ Rect OnScreen(const Ref<SceneObject>& object) {
     return {glm::min(one, other), glm::max(one, other)};
 }
 
+/// What of a hamster shows above its hole.
+Rect ShownOf(const Ref<SceneObject>& hamster) {
+    return OnScreen(hamster->Child(0)).Intersection(OnScreen(hamster->Parent()));
+}
+
+/// How much of a hamster shows above its hole, from 0 to 1.
+float ShareShown(const Ref<SceneObject>& hamster) {
+    return std::max(0.0f, ShownOf(hamster).Size().y) / OnScreen(hamster->Child(0)).Size().y;
+}
+
 /// Waits until a hamster is seen to stand wholly out of its hole and to have stopped there, as it does for a moment
-/// before it ducks; it can be grabbed only then. Each rises alike, so a player sees the stop coming.
+/// before it ducks. Each rises alike, so a player sees the stop coming.
 Ref<SceneObject> WaitForHamster(LevelPlayer& player) {
     constexpr int kStillFrames = 3;
     constexpr float kStill = 0.2f;
-    const auto shown = [](const Ref<SceneObject>& hamster) {
-        const Rect face = OnScreen(hamster->Child(0)), window = OnScreen(hamster->Parent());
-        return std::max(0.0f, face.Intersection(window).Size().y) / face.Size().y;
-    };
+    const auto shown = ShareShown;
     std::map<const SceneObject*, List<float>> heights;
     Ref<SceneObject> up;
     const auto isOneUp = [&] {
@@ -207,8 +214,33 @@ WALKTHROUGH(whack_a_hamster) {
     player.Shot("up");
     player.Press(hamster);
     player.Wait(0.6f);
-    player.MoveTo("UnderMallet");
-    player.Expect(Distance(PlaceOf(hamster), PlaceOf("UnderMallet")) < 30, "to be holding the hamster that ducked");
+    player.MoveTo({-250, 200});
+    player.Expect(Distance(PlaceOf(hamster), {-250, 200}) < 30, "to be holding the hamster that ducked");
+    player.Release();
+    player.ExpectNotCleared();
+
+    // An unhurried press on a hamster half out of its hole, still rising, holds it.
+    Ref<SceneObject> rising;
+    player.WaitUntil([] { return std::ranges::none_of(Player::FindAll("Hamster"), ShareShown); },
+                     "the holes to be empty");
+    player.WaitUntil(
+        [&] {
+            rising = nullptr;
+            for (const Ref<SceneObject>& one : Player::FindAll("Hamster")) {
+                if (ShareShown(one) > 0.2f) rising = one;
+            }
+            return static_cast<bool>(rising);
+        },
+        "a hamster on its way up");
+    player.Press(Vec2(ShownOf(rising).Center() - screen::Center()));
+    constexpr float kStandingY = -13;
+    player.Expect(std::abs(rising->LocalPosition().y - kStandingY) > 1, "to press the hamster before it stands still");
+    player.Wait(0.3f);
+    player.MoveTo(Spot(input::PointerPosition() - screen::Center()).Offset(0, 40));
+    // Held low, it is brought up so that the hamster, not the finger, ends under the mallet.
+    const Vec2 grip = PlaceOf(rising) - (input::PointerPosition() - screen::Center());
+    player.MoveTo(PlaceOf("UnderMallet") - grip);
+    player.Expect(Distance(PlaceOf(rising), PlaceOf("UnderMallet")) < 30, "to be holding the rising hamster");
     player.Release();
     player.ExpectCleared();
 }

@@ -1,7 +1,7 @@
 #include "levelframework/tools/drag_and_return.h"
 
-/// Pops out of its hole, and can be grabbed for a moment at the top. Its parent is what the player drags; its two
-/// children are its usual face and its dazed one.
+/// Pops out of its hole for a moment, and can be grabbed wherever it shows on the way. Its parent is what the player
+/// drags; its two children are its usual face and its dazed one.
 class Level094_Hamster : public Component {
 public:
     /// The layer that it is carried in, and the layer of the holes.
@@ -11,26 +11,29 @@ public:
 
     void Jump() {
         outFlag = true;
+        raycast->SetRaycastTarget(true);
         HamsterJumpAnims.Restart();
     }
 
 private:
     static constexpr float kUpY = -13, kDownY = -195;
-    static constexpr float kMoveSeconds = 0.5f, kGrabSeconds = 0.3f;
+    static constexpr float kMoveSeconds = 0.5f, kUpSeconds = 0.3f;
 
     void OnCreate() override {
         parentRectTrans = Object()->Parent();
         parentRaycast = parentRectTrans->Require<Image>();
+        // It takes the finger itself, so the touch area rises and ducks with it; its window cuts it off below.
+        raycast = Object()->Require<Image>();
         const auto drag = parentRectTrans->Require<NEKToolScripts::SingleDragAndAutoBack>();
         drag->startEvent.Subscribe(this, [this] { StopJumpAnim(); });
+        drag->endDragEvent.Subscribe(this, [this] { raycast->SetRaycastTarget(false); });
         drag->backEvent.Subscribe(this, [this] { ReBackHomeAnim(); });
         drag->arriveEvent.Subscribe(this, [this] { BeHit(); });
         HamsterJumpAnims = tween::NewSequence(this)
                                .Append(SlideTo(kUpY))
-                               .AppendCallback([this] { parentRaycast->SetRaycastTarget(true); })
-                               .AppendInterval(kGrabSeconds)
-                               .AppendCallback([this] { parentRaycast->SetRaycastTarget(false); })
+                               .AppendInterval(kUpSeconds)
                                .Append(SlideTo(kDownY))
+                               .AppendCallback([this] { raycast->SetRaycastTarget(false); })
                                .OnComplete(this, [this] { outFlag = false; })
                                .Keep()
                                .Rewind();
@@ -59,7 +62,7 @@ private:
     }
 
     Ref<SceneObject> parentRectTrans;
-    Ref<Image> parentRaycast;
+    Ref<Image> parentRaycast, raycast;
     Tween HamsterJumpAnims;
 };
 COMPONENT(Level094_Hamster, FIELDS(showRoot, homeRoot));
