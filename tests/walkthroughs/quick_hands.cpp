@@ -101,8 +101,8 @@ WALKTHROUGH(water_cannon) {
     player.ExpectWrongMark(30);
     player.ExpectRestarted();
 
-    const auto shootEveryone = [&] { ShootAt(player, player.Sees("Honest") ? "Honest" : "Masked", isLost); };
-    KeepAt(shootEveryone, isLost, "soaking a passer-by to lose");
+    // Only at passers-by: a quick cannon can soak every rogue before one comes along.
+    KeepAt([&] { ShootAt(player, "Honest", isLost); }, isLost, "soaking a passer-by to lose");
     player.ExpectWrongMark();
     player.ExpectRestarted();
 
