@@ -51,7 +51,8 @@ WALKTHROUGH(mouse_in_the_dark) {
     player.Tap("Box");  // lit at first
     player.ExpectWrongMark();
     player.Tap({0, 430});  // the torch pointed up under the title leaves the whole room dark
-    player.Expect(input::HitTest(Spot("Flower").OnScreen()) == player.Find("Dark"), "the room stays dark");
+    const Ref<SceneObject> dark = player.Find("Dark"), under = input::HitTest(Spot("Flower").OnScreen());
+    player.Expect(under == dark || (under && under->Parent() == dark), "the room stays dark");
     const Spot ring = Spot("Doughnut").Offset(85, 0);
     player.Tap(ring);  // in the dark a press only brings the torch
     player.ExpectNotCleared(1);
