@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -187,12 +188,90 @@ TEST_F(SaveTest, AValueOfTheWrongTypeStartsAfreshOnItsKeyAlone) {
     EXPECT_EQ(log.Count("the save is damaged"), 0);
 }
 
-TEST_F(SaveTest, AFileThatCannotBeReadIsLeftAloneAndTheStoreStaysClosed) {
-    const fs::path unreadable = fs::path(files.Path()) / SaveHandler::kFileName;
-    fs::create_directory(unreadable);
-    EXPECT_THROW(Restart(), std::system_error);
-    EXPECT_TRUE(fs::is_directory(unreadable));
-    EXPECT_THAT([] { Keys(); }, testing::ThrowsMessage<std::logic_error>("未加载系统数据"));
+TEST_F(SaveTest, AValueBeyondItsTypeReadsAsUnsetAndTheRestStands) {
+    const std::set<int> noNumbers = {-9};
+    const DateTime never{};
+    // Each is read as the type it was saved as; a value of another type, or too large for its own, counts as unset.
+    const std::vector<std::pair<std::string, std::function<bool()>>> cases = {
+        {"4294967299", [] { return SaveHandler::GetSystemData("n", -1) == -1; }},
+        {"-2147483649", [] { return SaveHandler::GetSystemData("n", -1) == -1; }},
+        {"true", [] { return SaveHandler::GetSystemData("n", -1) == -1; }},
+        {"3.7", [] { return SaveHandler::GetSystemData("n", -1) == -1; }},
+        {"1e400", [] { return SaveHandler::GetSystemData("n", -1) == -1; }},
+        {"1e400", [] { return SaveHandler::GetSystemData("n", -1.0f) == -1.0f; }},
+        {"1e39", [] { return SaveHandler::GetSystemData("n", -1.0f) == -1.0f; }},
+        {"1", [] { return SaveHandler::GetSystemData("n", false) == false; }},
+        {"[1,2.5]", [&] { return SaveHandler::GetSystemData("n", noNumbers) == noNumbers; }},
+        {"\"2024-13-45T99:99:99.000\"", [&] { return SaveHandler::GetSystemData("n", never) == never; }},
+        {"\"2023-02-29T10:00:00.000\"", [&] { return SaveHandler::GetSystemData("n", never) == never; }},
+        {"\"2024-05-06T10:61:00.000\"", [&] { return SaveHandler::GetSystemData("n", never) == never; }},
+    };
+    int warnings = 0;
+    for (const auto& [stored, readsAsUnset] : cases) {
+        File().Write({.system = {{"n", SaveHandler::EncryptString(stored, "n")},
+                                 {"kept", SaveHandler::EncryptString("7", "kept")}}});
+        Restart();
+        EXPECT_TRUE(readsAsUnset()) << stored;
+        EXPECT_EQ(log.Count("the saved value of n cannot be read"), ++warnings) << stored;
+        EXPECT_EQ(SaveHandler::GetSystemData("kept", 0), 7) << stored;
+    }
+    EXPECT_EQ(log.Count("the save is damaged"), 0);
+    EXPECT_EQ(SaveHandler::GetSystemData("kept", 0.0f), 7.0f) << "a whole number is a number";
+}
+
+TEST_F(SaveTest, AFullWalletStaysFull) {
+    File().Write({.system = {{"KeyCount", SaveHandler::EncryptString("2147483647", "KeyCount")}}});
+    run.reset();
+    const GameSession session({.storageFolder = files.Path()});
+    player.WaitFor("Home");
+    StatsManager::AddKey(3, "test");
+    EXPECT_EQ(StatsManager::KeyCount(), std::numeric_limits<int>::max());
+}
+
+TEST_F(SaveTest, WhatIsNoPlainFileIsLeftAloneAndTheStoreStaysClosed) {
+    const fs::path save = fs::path(files.Path()) / SaveHandler::kFileName;
+    const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+        {"a folder", [&] { fs::create_directory(save); }},
+        {"a pipe, which would hold a reader until something wrote to it", [&] { mkfifo(save.c_str(), 0600); }},
+        {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", save); }},
+    };
+    for (const auto& [what, make] : cases) {
+        make();
+        EXPECT_THAT([&] { Restart(); },
+                    testing::ThrowsMessage<storage::NotAFile>(testing::HasSubstr("save.dat is not a plain file")))
+            << what;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(save))) << what;
+        EXPECT_THAT([] { Keys(); }, testing::ThrowsMessage<std::logic_error>("未加载系统数据")) << what;
+        fs::remove(save);
+    }
+}
+
+TEST_F(SaveTest, AFileFarLargerThanAnySaveIsSetAside) {
+    files.Write(SaveHandler::kFileName, "");
+    fs::resize_file(fs::path(files.Path()) / SaveHandler::kFileName, std::uintmax_t{1} << 30);
+    Restart();
+    EXPECT_EQ(Keys(), 0);
+    EXPECT_EQ(log.Count("the save is damaged"), 1);
+    EXPECT_EQ(fs::file_size(fs::path(files.Path()) / Format("{}.damaged-1", SaveHandler::kFileName)),
+              std::uintmax_t{1} << 30);
+}
+
+TEST_F(SaveTest, ASaveKeptElsewhereThroughALinkIsWrittenThere) {
+    SaveKeys(4);
+    player.Frames(1);
+    const fs::path save = fs::path(files.Path()) / SaveHandler::kFileName;
+    const fs::path elsewhere = fs::path(files.Path()) / "elsewhere";
+    fs::create_directory(elsewhere);
+    fs::rename(save, elsewhere / "kept.dat");
+    fs::create_symlink("elsewhere/kept.dat", save);
+    Restart();
+    EXPECT_EQ(Keys(), 4);
+    SaveKeys(5);
+    player.Frames(1);
+    EXPECT_TRUE(fs::is_symlink(save));
+    Restart();
+    EXPECT_EQ(Keys(), 5);
+    EXPECT_EQ(fs::directory_iterator(elsewhere)->path().filename(), "kept.dat") << "no draft is left beside it";
 }
 
 TEST_F(SaveTest, ASecondInstanceIsTurnedAway) {

@@ -7,13 +7,16 @@
 namespace {
 
 constexpr int kPasswordRounds = 1000;
+/// A save of every level, case and chapter is some kilobytes; a file this large is none.
+constexpr std::size_t kMostBytes = 16 << 20;
 
 std::string SlotPrefix() { return Format("{}_", SaveHandler::TEMP_DATA_FILE_NAME); }
 
-/// An entry that does not decrypt would stop the game wherever it is read, at every start.
+/// An entry that does not decrypt would stop the game wherever it is read, at every start. One that decrypts to JSON
+/// which its type cannot hold is the key's own trouble: it reads as unset.
 void Verify(const json::TextMap& entries) {
     for (const auto& [key, text] : entries) {
-        if (!json::IsValid(SaveHandler::DecryptString(text, key))) {
+        if (!json::IsWellFormed(SaveHandler::DecryptString(text, key))) {
             throw std::runtime_error(Format("the entry '{}' holds no value", key));
         }
     }
@@ -38,10 +41,14 @@ SaveContents Parse(const std::string& text) {
 SaveFile::SaveFile(std::string_view password) : key_(cipher::DeriveKey(password, kPasswordRounds)) {}
 
 SaveContents SaveFile::Load() const {
-    const std::optional<std::string> sealed = storage::Read(SaveHandler::kFileName);
-    if (!sealed) return {};
     try {
+        const std::optional<std::string> sealed = storage::Read(SaveHandler::kFileName, kMostBytes);
+        if (!sealed) return {};
         return Parse(cipher::Unseal(*sealed, key_));
+    } catch (const std::system_error&) {
+        throw;
+    } catch (const storage::NotAFile&) {
+        throw;
     } catch (const std::exception& damage) {
         logs::Warning("the save is damaged ({}); it is kept as {} and the game starts afresh", damage.what(),
                       storage::SetAside(SaveHandler::kFileName));

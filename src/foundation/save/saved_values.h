@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/engine.h"
 #include "foundation/save/save_handler.h"
 
@@ -21,6 +23,13 @@ public:
 private:
     T value_;
 };
+
+/// A saved count plus `more`, held at the ends of an int: the save is a file that anyone may edit.
+inline int CountedUp(int count, int more) {
+    int sum = 0;
+    if (!__builtin_add_overflow(count, more, &sum)) return sum;
+    return more > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
 
 /// A map that content gives as two parallel lists. Declare each use with `STRUCT(Type, FIELDS(_keys, _values))`.
 template <class TKey, class TValue>

@@ -1,6 +1,7 @@
 #include "gameflow/progress/brain_level_manager.h"
 
 #include "foundation/save/save_handler.h"
+#include "foundation/save/saved_values.h"
 #include "foundation/startup/game_setting.h"
 #include "foundation/streaming/scene_management.h"
 #include "foundation/texts/localisation.h"
@@ -61,7 +62,7 @@ std::string TipHistoryKey() { return Format("brainLevelUseKeyHistory{}", BrainLe
 std::string Mission(const std::string& level) { return Format("{}-{}", BrainLevelManager::getLevelKind(), level); }
 
 void CountUp(const std::string& saveKey) {
-    SaveHandler::SetSystemData<int>(saveKey, SaveHandler::GetSystemData<int>(saveKey, 0) + 1, true);
+    SaveHandler::SetSystemData<int>(saveKey, CountedUp(SaveHandler::GetSystemData<int>(saveKey, 0), 1), true);
 }
 
 /// Enters a first clear into the IQ record. Returns whether the rank rose.

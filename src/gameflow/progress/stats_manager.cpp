@@ -38,7 +38,7 @@ void StatsManager::Init() {
 int StatsManager::KeyCount() { return Own().keyCount.value(); }
 
 void StatsManager::AddKey(int count, const std::string&) {
-    Own().keyCount.SetValue(KeyCount() + count, true);
+    Own().keyCount.SetValue(CountedUp(KeyCount(), count), true);
     broker::Publish(EventMessage{.type = EventMessage::EventType::GetKey, .passingInt = count});
 }
 
@@ -72,7 +72,7 @@ void StatsManager::SignUp(bool showAd) {
     logs::Debug("Statsmanager.signUp..");
     if (!CanSignUp()) return;
     AddKey(showAd ? kSignUpKeysWithVideo : kSignUpKeys, "SignUp");
-    Own().signUpCount.SetValue(SignUpCount() + 1, true);
+    Own().signUpCount.SetValue(CountedUp(SignUpCount(), 1), true);
     Own().lastSignUpDate.SetValue(clocks::Now(), true);
     broker::Publish(EventMessage{.type = EventMessage::EventType::PlayerSignUp});
 }

@@ -23,6 +23,7 @@ std::string Write(const T& value);
 /// Throws on text that is no JSON or holds another type.
 template <class T>
 T Read(std::string_view text);
-bool IsValid(std::string_view text);
+/// Whether the text is JSON, though a number in it may lie beyond what any type here holds.
+bool IsWellFormed(std::string_view text);
 
 }  // namespace json

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -17,6 +18,8 @@ namespace {
 
 constexpr std::string_view kFolderName = "wanwanrao";
 constexpr mode_t kOwnerOnly = 0600;
+/// More than any chain of links that a person makes on purpose.
+constexpr int kMostLinks = 40;
 
 class Descriptor {
 public:
@@ -72,6 +75,16 @@ long WritingStep(std::string_view verb, const std::string& path, const std::func
     return Checked(verb, path, call);
 }
 
+/// Where a link leads, so that a save kept elsewhere through a link is written there and the link stays.
+fs::path Followed(const fs::path& path) {
+    fs::path target = path;
+    for (int links = 0; links < kMostLinks && fs::is_symlink(target); ++links) {
+        const fs::path next = fs::read_symlink(target);
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target;
+}
+
 void WriteThrough(const std::string& path, std::string_view bytes) {
     const Descriptor file(WritingStep(
         "create", path, [&] { return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kOwnerOnly); }));
@@ -101,20 +114,37 @@ const std::string& DataFolder() { return Opened().data; }
 
 const std::string& StateFolder() { return Opened().state; }
 
-std::optional<std::string> Read(std::string_view file) {
+std::optional<std::string> Read(std::string_view file, std::size_t mostBytes) {
     const std::string path = PathOf(file);
-    if (!fs::exists(path)) return std::nullopt;
-    const Descriptor source(Checked("open", path, [&] { return open(path.c_str(), O_RDONLY | O_CLOEXEC); }));
+    // Without waiting: a pipe where the file belongs would hold the opening until something wrote to it.
+    long number = -1;
+    while ((number = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) < 0 && errno == EINTR) {
+    }
+    if (number < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        Fail(errno, "open", path);
+    }
+    const Descriptor source(number);
+
+    struct stat status {};
+    Checked("inspect", path, [&] { return fstat(source, &status); });
+    if (!S_ISREG(status.st_mode))
+        throw NotAFile(Format("{} is not a plain file: the game leaves it alone and cannot keep its save there", path));
+    const auto tooLarge = [&] { return std::length_error(Format("{} holds more than {} bytes", path, mostBytes)); };
+    if (static_cast<std::size_t>(status.st_size) > mostBytes) throw tooLarge();
+
     std::string bytes;
     char chunk[BUFSIZ];
     while (const long count = Checked("read", path, [&] { return read(source, chunk, sizeof chunk); })) {
         bytes.append(chunk, count);
+        if (bytes.size() > mostBytes) throw tooLarge();
     }
     return bytes;
 }
 
 void Replace(std::string_view file, std::string_view bytes) {
-    const std::string path = PathOf(file), draft = path + ".new";
+    const fs::path target = Followed(PathOf(file));
+    const std::string path = target, draft = path + ".new";
     try {
         WriteThrough(draft, bytes);
         WritingStep("replace", path, [&] { return rename(draft.c_str(), path.c_str()); });
@@ -122,7 +152,9 @@ void Replace(std::string_view file, std::string_view bytes) {
         unlink(draft.c_str());
         throw;
     }
-    WritingStep("flush", DataFolder(), [] { return fsync(*Opened().lock); });
+    const std::string folder = target.parent_path();
+    const Descriptor entries(Checked("open", folder, [&] { return open(folder.c_str(), O_DIRECTORY | O_CLOEXEC); }));
+    WritingStep("flush", folder, [&] { return fsync(entries); });
 }
 
 std::string SetAside(std::string_view file) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -15,9 +17,16 @@ const std::string& DataFolder();
 /// Where logs and analytics go; whoever writes there makes it.
 const std::string& StateFolder();
 
-/// A file of the data folder, or none when it does not exist.
-std::optional<std::string> Read(std::string_view file);
-/// Atomic and durable: whatever happens meanwhile, the file holds all of the old bytes or all of the new.
+/// What lies where a file of the game's should be, and is no plain file: a folder, a pipe, a device.
+struct NotAFile : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// A file of the data folder, or none when it does not exist. Throws `NotAFile` for what is no plain file, without
+/// waiting on it, and `std::length_error` for a file of more than `mostBytes`.
+std::optional<std::string> Read(std::string_view file, std::size_t mostBytes = SIZE_MAX);
+/// Atomic and durable: whatever happens meanwhile, the file holds all of the old bytes or all of the new. Through a
+/// link, the file it leads to is replaced and the link stays.
 void Replace(std::string_view file, std::string_view bytes);
 /// Renames the file to a name not yet taken, which it returns.
 std::string SetAside(std::string_view file);
