@@ -66,7 +66,9 @@ List<std::string> ListLevelKeys(std::string_view folder) {
 
 ContentNode ParseKey(std::string_view key) {
     const std::string file = RequireFileOfKey(key);
-    return ContentNode::Parse(ReadFile(file), file);
+    ContentNode node = ContentNode::Parse(ReadFile(file), file);
+    if (node.IsNull()) node.Fail("the file holds nothing");
+    return node;
 }
 
 ContentNode ParseHeader(std::string_view key) {

@@ -15,6 +15,15 @@
 
 namespace {
 
+/// Far more than any scene of the game holds; aliases that expand past it are a trap, not content.
+constexpr std::size_t kMostNodes = 250'000;
+
+std::size_t CountNodes(const ContentNode& node) {
+    std::size_t count = 1;
+    for (const ContentNode& item : node.items) count += CountNodes(item);
+    return count;
+}
+
 const std::string* Intern(std::string_view fileName) {
     static std::mutex mutex;
     static std::set<std::string, std::less<>> names;
@@ -41,6 +50,7 @@ private:
     void OnNull(const YAML::Mark& mark, Anchor anchor) override { Add(Make(Kind::Null, mark), anchor); }
     void OnAlias(const YAML::Mark& mark, Anchor anchor) override {
         if (!anchored_.contains(anchor)) Make(Kind::Null, mark).Fail("an alias inside its own anchor");
+        Count(mark, anchoredNodes_[anchor]);
         Add(anchored_[anchor], YAML::NullAnchor);
     }
     void OnScalar(const YAML::Mark& mark, const std::string&, Anchor anchor, const std::string& value) override {
@@ -58,7 +68,8 @@ private:
     void OnSequenceEnd() override { Close(); }
     void OnMapEnd() override { Close(); }
 
-    ContentNode Make(Kind kind, const YAML::Mark& mark) const {
+    ContentNode Make(Kind kind, const YAML::Mark& mark) {
+        Count(mark, 1);
         ContentNode node;
         node.kind = kind;
         node.file = root.file;
@@ -71,8 +82,21 @@ private:
         Add(std::move(closed.node), closed.anchor);
     }
 
+    /// Every node counts as often as aliases repeat it.
+    void Count(const YAML::Mark& mark, std::size_t nodes) {
+        nodes_ += nodes;
+        if (nodes_ <= kMostNodes) return;
+        ContentNode where;
+        where.file = root.file;
+        where.line = mark.line + 1;
+        where.Fail(Format("this expands to more than {} entries", kMostNodes));
+    }
+
     void Add(ContentNode node, Anchor anchor) {
-        if (anchor != YAML::NullAnchor) anchored_[anchor] = node;
+        if (anchor != YAML::NullAnchor) {
+            anchoredNodes_[anchor] = CountNodes(node);
+            anchored_[anchor] = node;
+        }
         if (open_.empty()) {
             root = std::move(node);
             return;
@@ -91,6 +115,8 @@ private:
 
     List<Open> open_;
     std::map<Anchor, ContentNode> anchored_;
+    std::map<Anchor, std::size_t> anchoredNodes_;
+    std::size_t nodes_ = 0;
     int keyLine_ = 0;
 };
 

@@ -63,14 +63,23 @@ void Run::Frame(float seconds) {
     timers::RunPhase(FramePhase::End);
     DestroyDoomed();
     ForgetEndedTasks();
-    if (startUpErrors_ && logs::ErrorCount() != *startUpErrors_) {
-        logs::Error("the game could not start");
-        startUpErrors_.reset();
-        RequestQuit(1);
-    }
+    JudgeStartUp();
 }
 
-void Run::WatchStartUp() { startUpErrors_ = logs::ErrorCount(); }
+void Run::WatchStartUp() { startUp_ = StartUpWatch{.errorsBefore = logs::ErrorCount()}; }
+
+void Run::CannotStart() {
+    if (startUp_) startUp_->failed = true;
+}
+
+void Run::JudgeStartUp() {
+    if (!startUp_) return;
+    if (!startUp_->erredAt && logs::ErrorCount() != startUp_->errorsBefore) startUp_->erredAt = clocks::RealTime();
+    if (!startUp_->failed && !(startUp_->erredAt && clocks::RealTime() - *startUp_->erredAt >= kStartUpGrace)) return;
+    logs::Error("the game could not start");
+    startUp_.reset();
+    RequestQuit(1);
+}
 
 int Run::NewStateSlot() {
     static std::atomic<int> count = 0;

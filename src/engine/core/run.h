@@ -47,10 +47,14 @@ public:
     bool IsQuitRequested() const { return quitRequested_; }
     int ExitStatus() const { return exitStatus_; }
 
-    /// Until `StartedUp`, an error logged anywhere ends the run with status 1 at the end of its frame: a game that
-    /// cannot show its first screen should say so and go, rather than sit there blank.
+    /// Until `StartedUp`, the start is watched, so that a game that cannot show its first screen says so and goes
+    /// rather than sit there blank: after `CannotStart`, or when the first screen still has not come
+    /// `kStartUpGrace` seconds after an error, the run ends with status 1 at the end of the frame. Errors that the
+    /// start gets past, such as a save that fails and will be tried again, leave it alone.
     void WatchStartUp();
-    void StartedUp() { startUpErrors_.reset(); }
+    void StartedUp() { startUp_.reset(); }
+    /// For the start's own steps, once one has logged why it cannot go on.
+    void CannotStart();
 
     /// What the window's loop aims for.
     int framesPerSecond = 60;
@@ -65,13 +69,22 @@ private:
 
     static constexpr int kMaxStates = 256;
     static int NewStateSlot();
+    void JudgeStartUp();
     void* MakeState(int slot, std::shared_ptr<void> (*make)());
 
     RunOptions options_;
     bool quitRequested_ = false;
     int exitStatus_ = 0;
-    /// The log's error count when the watch began; set while starting up.
-    std::optional<int> startUpErrors_;
+    struct StartUpWatch {
+        /// The log's error count when the watch began.
+        int errorsBefore = 0;
+        /// Real time of the first error since.
+        std::optional<double> erredAt;
+        bool failed = false;
+    };
+    static constexpr double kStartUpGrace = 3;
+    /// Set while starting up.
+    std::optional<StartUpWatch> startUp_;
     std::array<std::atomic<void*>, kMaxStates> states_{};
     List<std::pair<int, std::shared_ptr<void>>> stateOwners_;
 };

@@ -27,7 +27,11 @@ void GameSetting::OnGameStart(Action initWallet) {
         Owner::Run(), [load] { return load.IsDone(); },
         [load, initWallet] {
             Main = load.Result().As<GameSetting>();
-            if (!Main) return;
+            if (!Main) {
+                // A load that failed has said why.
+                if (!load.HasFailed()) logs::Error("GameSetting is no settings record");
+                return Run::Current().CannotStart();
+            }
             initWallet();
             Main->Init();
         });

@@ -38,7 +38,11 @@ void LocalLanguage::loadLocalTxt() {
     cnList.clear();
     fantiList.clear();
     const List<std::string> keys = Split(txt_key.text, '\n'), texts = Split(txt_fanti.text, '\n');
-    if (keys.Count() != texts.Count()) return logs::Error("loadLocalTxt.failed...");
+    if (keys.Count() != texts.Count()) {
+        logs::Error("loadLocalTxt.failed...");
+        return logs::Warning("{} has {} lines and {} has {}, so every text is shown as it is written", txt_key.name,
+                             keys.Count(), txt_fanti.name, texts.Count());
+    }
 
     for (int line = 0; line < keys.Count(); ++line) {
         const std::string key = WithLineBreaks(Trimmed(keys[line]));
