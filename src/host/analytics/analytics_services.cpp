@@ -1,7 +1,6 @@
 #include "host/analytics/analytics_services.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "host/bridge/native_bridge.h"
 #include "host/storage/storage.h"
@@ -25,8 +24,7 @@ void Append(const char* file, const std::string& event, const json::TextMap& par
     fs::create_directories(storage::StateFolder());
     const std::string path = Format("{}/{}", storage::StateFolder(), file);
     if (fs::exists(path) && fs::file_size(path) >= kMaxFileBytes) fs::rename(path, path + ".old");
-    std::ofstream stream(path, std::ios::app);
-    if (!(stream << json::Write(line) << '\n' << std::flush)) throw std::runtime_error("cannot write " + path);
+    storage::AppendWhole(path, json::Write(line) + '\n');
 }
 
 const std::string& TextAt(const Arguments& arguments, int index) { return std::get<std::string>(arguments[index]); }

@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/logs.h"
 #include "engine/core/run.h"
 #include "engine/core/text.h"
 
@@ -155,6 +157,24 @@ void Replace(std::string_view file, std::string_view bytes) {
     const std::string folder = target.parent_path();
     const Descriptor entries(Checked("open", folder, [&] { return open(folder.c_str(), O_DIRECTORY | O_CLOEXEC); }));
     WritingStep("flush", folder, [&] { return fsync(entries); });
+}
+
+void AppendWhole(const std::string& path, std::string_view bytes) {
+    const Descriptor file(Checked(
+        "open", path, [&] { return open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kOwnerOnly); }));
+    struct stat status {};
+    Checked("inspect", path, [&] { return fstat(file, &status); });
+    try {
+        for (std::string_view rest = bytes; !rest.empty();) {
+            rest.remove_prefix(Checked("write", path, [&] { return write(file, rest.data(), rest.size()); }));
+        }
+    } catch (...) {
+        // What did fit would run into whatever comes next; a plain file gives it back, a device keeps nothing.
+        if (S_ISREG(status.st_mode) && ftruncate(file, status.st_size) != 0) {
+            logs::Warning("{} keeps part of a line: {}", path, std::strerror(errno));
+        }
+        throw;
+    }
 }
 
 std::string SetAside(std::string_view file) {

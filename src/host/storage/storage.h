@@ -28,6 +28,8 @@ std::optional<std::string> Read(std::string_view file, std::size_t mostBytes = S
 /// Atomic and durable: whatever happens meanwhile, the file holds all of the old bytes or all of the new. Through a
 /// link, the file it leads to is replaced and the link stays.
 void Replace(std::string_view file, std::string_view bytes);
+/// Adds `bytes` to the end of the file at `path`, made if need be: all of them or, when that fails, none.
+void AppendWhole(const std::string& path, std::string_view bytes);
 /// Renames the file to a name not yet taken, which it returns.
 std::string SetAside(std::string_view file);
 

@@ -1,5 +1,8 @@
 #include "services/analytics/analytics.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -60,4 +63,27 @@ TEST_F(AnalyticsTest, AFullFileStartsAfresh) {
     Tongji::startTongji(std::string(kMaxFileBytes, 'x'));
     Tongji::startTongji("next");
     EXPECT_THAT(Split(Read(kCloudServiceFile), '\n'), testing::ElementsAre(HasSubstr("next"), ""));
+}
+
+TEST_F(AnalyticsTest, ALineThatDoesNotFitIsLeftOutWhole) {
+    Tongji::startTongji("before");
+    // Room for part of a line, as on a disk that is filling up.
+    rlimit limit{}, usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    limit = usual;
+    limit.rlim_cur = std::filesystem::file_size(PathOf(kCloudServiceFile)) + 10;
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    Tongji::startTongji("cut short");
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, signal);
+    Tongji::startTongji("after");
+
+    const List<std::string> lines = Split(Read(kCloudServiceFile), '\n');
+    EXPECT_THAT(lines, testing::Contains(HasSubstr("\"before\"")));
+    EXPECT_THAT(lines, testing::Not(testing::Contains(HasSubstr("cut short"))));
+    EXPECT_THAT(lines.back(), testing::IsEmpty());
+    for (int line = 0; line + 1 < lines.Count(); ++line) EXPECT_TRUE(json::IsWellFormed(lines[line])) << lines[line];
+    EXPECT_THAT(lines[lines.Count() - 2], HasSubstr("\"after\""));
+    EXPECT_EQ(log.Count("an analytics event is lost"), 1);
 }
