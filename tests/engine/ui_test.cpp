@@ -122,7 +122,11 @@ TEST_F(UiTest, AButtonTakesTapsOnlyOnceItIsFullyShown) {
 - {name: Sudden, at: [0, 0], active: false, size: 120, image: {}, with: [Button: Mark.SetLocalX(2)]}
 - {name: Bare, at: [200, 0], with: [Button: Mark.SetLocalX(3)], children: [{size: 120, image: {}}]}
 - {name: Sliding, at: [0, -300], active: false, size: 120, image: {}, with: [Button: Mark.SetLocalX(4)]}
+- {name: Pressed, at: [200, -300], with: [Button: Mark.SetLocalX(5)], children: [{name: Face, size: 120, image: {}}]}
 - {name: Mark})");
+    int pressesOnFace = 0;
+    const Subscription pressing =
+        input::Listen(Get("Face"), Pointer::Down, Owner::Run(), [&](const PointerEvent&) { ++pressesOnFace; });
     // As quick as a finger that was drumming on the spot already.
     const auto tapAt = [&](const char* name) {
         input::ReportFingerDown(0, Spot(name).OnScreen());
@@ -150,6 +154,13 @@ TEST_F(UiTest, AButtonTakesTapsOnlyOnceItIsFullyShown) {
     EXPECT_EQ(tapAt("Sliding"), 0) << "while it slides in";
     player.Wait(0.3f);
     EXPECT_EQ(tapAt("Sliding"), 4);
+
+    EXPECT_EQ(tapAt("Face"), 5) << "a button whose child takes the press";
+    EXPECT_EQ(pressesOnFace, 1);
+    Get("Pressed")->SetActive(false);
+    player.Frames(1);
+    Get("Pressed")->SetActive(true);
+    EXPECT_EQ(tapAt("Face"), 0) << "in the frame it appears again";
 }
 
 TEST_F(UiTest, ALongListScrollsWithAFewRowsAndStaysWithinItsEnds) {

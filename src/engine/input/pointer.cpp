@@ -63,6 +63,7 @@ class Finger : public PointerEvent {
 public:
     void Land(Vec2 at) {
         position = pressPosition = at;
+        pressFrame = clocks::FrameCount();
         delta = {};
         dragging = false;
         Hover(rawPressed = input::HitTest(at));

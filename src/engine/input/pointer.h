@@ -15,6 +15,8 @@ public:
     /// Since the last frame.
     Vec2 delta;
     Vec2 pressPosition;
+    /// The frame in which the finger landed.
+    std::int64_t pressFrame = 0;
     /// Wheel notches, positive away from the player.
     float scroll = 0;
     bool dragging = false;

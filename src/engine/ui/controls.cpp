@@ -16,10 +16,10 @@ constexpr float kUnseenAlpha = 0.01f;
 }  // namespace
 
 void Button::OnCreate() {
-    // The press is the button's, not its parents'.
-    OnPointer(Pointer::Down, [this] { pressedWhenShown_ = IsFullyShown(); });
-    OnPointer(Pointer::Click, [this] {
-        if (IsInteractable() && std::exchange(pressedWhenShown_, false)) onClick.Invoke();
+    // The press is the button's, not its parents', even where a child of its takes it.
+    OnPointer(Pointer::Down, [] {});
+    OnPointer(Pointer::Click, [this](const PointerEvent& event) {
+        if (IsInteractable() && IsFullyShown() && event.pressFrame > settledFrame_) onClick.Invoke();
     });
 }
 
@@ -46,6 +46,7 @@ void Button::OnLateUpdate() {
         appearedAt_ = clocks::Time();
     } else if (shown_ == Showing::Appearing && (now == look_ || clocks::Time() - appearedAt_ > kLongestAppearing)) {
         shown_ = Showing::Settled;
+        settledFrame_ = clocks::FrameCount();
     }
     look_ = now;
 }

@@ -41,7 +41,8 @@ private:
     Showing shown_ = Showing::Hidden;
     Look look_;
     double appearedAt_ = 0;
-    bool pressedWhenShown_ = false;
+    /// A press counts from the frame after this.
+    std::int64_t settledFrame_ = 0;
 };
 
 /// A value between two bounds, shown by a filled picture, a handle that runs along the rectangle, or both.
