@@ -48,7 +48,9 @@ private:
         OnPointer(Pointer::Down, [this](const PointerEvent& event) {
             isIn = true;
             startPos = event.position;
-            timers::After(this, timeLimit, [this] { isIn = false; });
+            // A timer left by an earlier flick would cut this one short.
+            flicking_.Cancel();
+            flicking_ = timers::After(this, timeLimit, [this] { isIn = false; });
         });
         OnPointer(Pointer::Up, [this](const PointerEvent& event) {
             if (isIn && Reach(event.position - startPos) > slideDis) NodeController->CheckCompletion();
@@ -69,6 +71,7 @@ private:
 
     bool isIn = false;
     Vec2 startPos;
+    Subscription flicking_;
 };
 COMPONENT(BRYQuickSlideImage, FIELDS(timeLimit, slideDis, NodeController, SlideDirection),
           OPERATIONS(ChangeSlideDirection));

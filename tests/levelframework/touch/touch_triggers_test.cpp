@@ -30,6 +30,14 @@ TEST_F(TouchTriggers, JudgeAStrokeByItsDirectionLengthAndTime) {
     }
 }
 
+TEST_F(TouchTriggers, AFlickSoonAfterAnotherCountsToo) {
+    Bench("BRYQuickSlideImage: {SlideDirection: 下, slideDis: 100, timeLimit: 0.5, NodeController: Yes}");
+    player.Drag(Vec2(0), Vec2(0, -150), 0.1f);
+    player.Wait(0.15f);
+    player.Drag(Vec2(0), Vec2(0, -150), 0.2f);
+    EXPECT_EQ(Firings("Yes"), 2);
+}
+
 TEST_F(TouchTriggers, AHoldFiresOnceAndOnlyIfItIsLongAndStill) {
     Bench("PressAndHoldImage: {holdTime: 1, nc: Yes}");
     player.Hold("Thing", 0.9f);
