@@ -23,14 +23,18 @@ public:
 };
 COMPONENT(TextCheck, FIELDS(tr, text), OPTIONAL_FIELDS(mLT));
 
-/// The label reads exactly `CompareValue` in the player's script, zero-width spaces aside.
+/// The label reads exactly `CompareValue`, zero-width spaces aside: as it is written, which is how `SetTextAction`
+/// puts it, or in the player's script, which is how most labels show their texts.
 class BRYTextStringCheck : public Component, public INodeCompletionCheck_Ex {
 public:
     Ref<Label> targetText;
     std::string CompareValue;
 
     void SetCompareValue(std::string value) { CompareValue = std::move(value); }
-    bool Check() override { return ReplaceAll(targetText->text, "\u200b", "") == Localised(CompareValue); }
+    bool Check() override {
+        const std::string shown = ReplaceAll(targetText->text, "\u200b", "");
+        return shown == CompareValue || shown == Localised(CompareValue);
+    }
 };
 COMPONENT(BRYTextStringCheck, FIELDS(targetText, CompareValue), OPERATIONS(SetCompareValue));
 

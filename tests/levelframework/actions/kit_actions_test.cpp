@@ -147,18 +147,22 @@ TEST_F(KitActions, WriteTexts) {
     }
 }
 
-TEST_F(KitActions, AWrittenTextIsInThePlayersScriptAndIsReadSo) {
+TEST_F(KitActions, AWrittenTextIsReadSoInEitherScript) {
     device::SetLocale("zh_TW");
     files.Write("keys.txt", "告诉你\n");
     files.Write("texts.txt", "告訴你\n");
-    NodeWith("ChangeTextAction: {text: Sign, tr: 告诉你}",
-             "- with: [LocalLanguage: {txt_key: keys.txt, txt_fanti: texts.txt}]\n- {name: Sign, with: [Label]}\n"
-             "- {name: Judge, with: [BRYTextStringCheck: {targetText: Sign, CompareValue: 告诉你}]}");
-    const auto judge = Get("Judge")->Require<INodeCompletionCheck_Ex>();
-    EXPECT_FALSE(judge->Check());
-    RunBranch();
-    EXPECT_EQ(Get<Label>("Sign")->text, "告訴你");
-    EXPECT_TRUE(judge->Check());
+    // One writes in the player's script, the other as the text is stored.
+    for (const auto& [action, shown] : {std::pair("ChangeTextAction: {text: Sign, tr: 告诉你}", "告訴你"),
+                                        std::pair("SetTextAction: {text: Sign, textSet: 告诉你}", "告诉你")}) {
+        NodeWith(action,
+                 "- with: [LocalLanguage: {txt_key: keys.txt, txt_fanti: texts.txt}]\n- {name: Sign, with: [Label]}\n"
+                 "- {name: Judge, with: [BRYTextStringCheck: {targetText: Sign, CompareValue: 告诉你}]}");
+        const auto judge = Get("Judge")->Require<INodeCompletionCheck_Ex>();
+        EXPECT_FALSE(judge->Check()) << action;
+        RunBranch();
+        EXPECT_EQ(Get<Label>("Sign")->text, shown);
+        EXPECT_TRUE(judge->Check()) << action;
+    }
 }
 
 TEST_F(KitActions, AnObjectHangsTowardsThePointer) {
