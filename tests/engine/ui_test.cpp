@@ -35,13 +35,14 @@ float PaintedArea() {
 }
 
 TEST_F(UiTest, LinesBreakByChineseRulesAndALongTextShrinks) {
-    EXPECT_THAT(LinesOf("一二三，四五", 3), ElementsAre("一二", "三，", "四五"));
-    EXPECT_THAT(LinesOf("一二三四五六七八，九十一二三四。五六", 10),
-                ElementsAre("一二三四五六七八，", "九十一二三四。五六"))
+    EXPECT_THAT(LinesOf("把手机倾斜一点", 4), ElementsAre("把手机", "倾斜一点")) << "between words, never inside one";
+    EXPECT_THAT(LinesOf("一只小猫，", 4), ElementsAre("一只", "小猫，"));
+    EXPECT_THAT(LinesOf("小猫舒服了", 4), ElementsAre("小猫", "舒服了")) << "a particle leans on its word";
+    EXPECT_THAT(LinesOf("今天去公园，我们明天去动物园玩", 10), ElementsAre("今天去公园，", "我们明天去动物园玩"))
         << "between phrases where that takes no more lines";
-    EXPECT_THAT(LinesOf("一二，三四五六七八九十一二", 10), ElementsAre("一二，三四五六七八九", "十一二"))
+    EXPECT_THAT(LinesOf("好，我们明天去动物园玩吧", 10), ElementsAre("好，我们明天去动物园", "玩吧"))
         << "not after a phrase too short to fill a line";
-    EXPECT_THAT(LinesOf("一二“三”", 3), ElementsAre("一二", "“三”"));
+    EXPECT_THAT(LinesOf("他说“好”", 3), ElementsAre("他说", "“好”"));
     EXPECT_THAT(LinesOf("一二1234\n<color=red>三</color><b", 3), ElementsAre("一二", "1234", "三<b"));
 
     Place("- {name: Text, size: [200, 60], with: [Label: 一二三四五六七八九十一二]}");

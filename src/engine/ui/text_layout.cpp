@@ -1,5 +1,10 @@
 #include "engine/ui/text_layout.h"
 
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
+
+#include <memory>
+
 #include "engine/content/codecs.h"
 #include "engine/core/text.h"
 #include "engine/drawing/font.h"
@@ -32,10 +37,37 @@ std::vector<Letter> ReadLetters(std::string_view text) {
     return letters;
 }
 
-bool MayBreakBetween(char32_t before, char32_t after) {
+/// For each place between letters, whether a word ends there. Chinese writes no spaces, so this takes a dictionary.
+std::vector<bool> WordEnds(const std::vector<Letter>& letters) {
+    std::vector<bool> ends(letters.size() + 1, false);
+    thread_local const std::unique_ptr<icu::BreakIterator> words = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createWordInstance(icu::Locale("zh"), status));
+        return U_SUCCESS(status) ? std::move(made) : nullptr;
+    }();
+    if (!words) {
+        ends.assign(ends.size(), true);  // without the dictionary, between any two characters
+        return ends;
+    }
+    icu::UnicodeString text;
+    std::vector<int> letterAt;  // by UTF-16 unit
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        letterAt.resize(text.length() + 1, static_cast<int>(i));
+        text.append(static_cast<UChar32>(letters[i].character));
+    }
+    letterAt.resize(text.length() + 1, static_cast<int>(letters.size()));
+    words->setText(text);
+    for (int32_t end = words->first(); end != icu::BreakIterator::DONE; end = words->next()) ends[letterAt[end]] = true;
+    return ends;
+}
+
+bool MayBreakBetween(char32_t before, char32_t after, bool wordEnds) {
     constexpr std::u32string_view kClosing = U"，。、！？；：”’）》」』】…—～,.!?;:)]% ", kOpening = U"“‘（《「『【([";
+    // Particles that lean on the word before them.
+    constexpr std::u32string_view kLeaning = U"了的地得着过吗呢吧啊呀么";
     const auto isInWord = [](char32_t character) { return character > ' ' && character < 0x250; };
-    return kClosing.find(after) == kClosing.npos && kOpening.find(before) == kOpening.npos &&
+    return (wordEnds || before == ' ' || after == ' ') && kClosing.find(after) == kClosing.npos &&
+           kOpening.find(before) == kOpening.npos && kLeaning.find(after) == kLeaning.npos &&
            !(isInWord(before) && isInWord(after));
 }
 
@@ -46,13 +78,13 @@ bool EndsPhrase(char32_t character) {
 }
 
 /// Breaks where the line is full, or with `byPhrase` after the last phrase that fills at least a third of it.
-TextLayout Lay(const std::vector<Letter>& letters, float width, bool byPhrase) {
+TextLayout Lay(const std::vector<Letter>& letters, const std::vector<bool>& wordEnds, float width, bool byPhrase) {
     constexpr float kSlack = 1e-3f, kLeastFill = 1.0f / 3;
     TextLayout layout;
     for (std::size_t start = 0; start <= letters.size();) {
         std::size_t end = start, lastBreak = start, lastPhrase = start;
         for (float x = 0; end < letters.size() && letters[end].character != '\n'; ++end) {
-            if (end > start && MayBreakBetween(letters[end - 1].character, letters[end].character)) {
+            if (end > start && MayBreakBetween(letters[end - 1].character, letters[end].character, wordEnds[end])) {
                 lastBreak = end;
                 if (EndsPhrase(letters[end - 1].character) && x >= width * kLeastFill) lastPhrase = end;
             }
@@ -77,8 +109,9 @@ TextLayout Lay(const std::vector<Letter>& letters, float width, bool byPhrase) {
 
 TextLayout TextLayout::Of(std::string_view text, float width) {
     const std::vector<Letter> letters = ReadLetters(text);
-    TextLayout filled = Lay(letters, width, false);
-    TextLayout phrased = Lay(letters, width, true);
+    const std::vector<bool> wordEnds = WordEnds(letters);
+    TextLayout filled = Lay(letters, wordEnds, width, false);
+    TextLayout phrased = Lay(letters, wordEnds, width, true);
     return phrased.lines.size() <= filled.lines.size() ? phrased : filled;
 }
 

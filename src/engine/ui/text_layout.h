@@ -21,9 +21,10 @@ struct TextLayout {
     };
     std::vector<Line> lines;
 
-    /// Chinese breaks between any two characters, except that closing punctuation never starts a line and opening
-    /// punctuation never ends one; words and numbers stay whole. Lines end between phrases wherever that takes no
-    /// more lines than filling each one would. A `width` of 0 or less does not wrap.
+    /// Lines break between words, which a dictionary finds in Chinese, except that closing punctuation and the
+    /// particles that lean on a word (了, 的, 地, …) never start a line and opening punctuation never ends one. Lines
+    /// end between phrases wherever that takes no more lines than filling each one would. A `width` of 0 or less does
+    /// not wrap.
     static TextLayout Of(std::string_view text, float width);
     float Width() const;
 };
