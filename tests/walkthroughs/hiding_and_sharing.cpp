@@ -1,4 +1,4 @@
-// Levels about hiding from a seeker and about rating the game.
+// Levels about hiding from a seeker and about sharing the game.
 
 #include "host/links/links.h"
 #include "host/publisher/publisher.h"
@@ -20,20 +20,21 @@ WALKTHROUGH(hide_and_seek_piglet) {
 }
 
 WALKTHROUGH(five_star_review) {
+    const auto installed = [] { return Player::Sees("GirlPhone/NewApp"); };
     player.ExpectNotCleared();
-    // Five stars coloured in on paper rate nothing, and the card starts again.
-    for (const char* star : {"Star1", "Star2", "Star3", "Star4", "Star5"}) {
-        player.Tap(star);
-        player.Wait(0.3f);
-    }
-    player.Shot("drawn");
+    // His copy of the game will not go across to her phone, and goes home.
+    player.Drag("GameApp", "GirlPhone");
     player.ExpectWrongMark();
-    player.ExpectRestarted();
+    player.Expect(player.Reads("拖不过去"), "him to find it will not go");
     player.Wait(1);
-    player.Expect(!player.Sees("Star5/Lit"), "the card is blank again");
-    player.Expect(links::Opened().empty(), "nothing has gone to the store yet");
-    player.Tap("Phone");
-    player.ExpectCleared();
+    player.Expect(!installed() && links::Opened().empty(), "her phone still has no game");
+    const Vec3 at = player.Find("BoyPhone/GameApp")->LocalPosition();
+    player.Expect(std::abs(at.x) < 2 && std::abs(at.y + 20) < 2, "his copy to be back on his phone");
+    // Her phone's store goes to the game's page, and the game is on her phone.
+    player.Tap("StoreApp");
+    player.WaitUntil(installed, "the game on her phone");
+    player.Shot("installed");
     player.Expect(links::Opened().size() == 1 && links::Opened()[0] == Publisher::Current().storeAddress,
-                  "the game's own store page was asked for");
+                  "the game's page in the store was opened");
+    player.ExpectCleared();
 }
