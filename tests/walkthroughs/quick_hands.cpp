@@ -219,7 +219,7 @@ WALKTHROUGH(whack_a_hamster) {
     player.Release();
     player.ExpectNotCleared();
 
-    // An unhurried press on a hamster half out of its hole, still rising, holds it.
+    // A hamster still on its way up cannot be caught yet: the finger that lands on it holds nothing.
     Ref<SceneObject> rising;
     player.WaitUntil([] { return std::ranges::none_of(Player::FindAll("Hamster"), ShareShown); },
                      "the holes to be empty");
@@ -235,12 +235,14 @@ WALKTHROUGH(whack_a_hamster) {
     player.Press(Vec2(ShownOf(rising).Center() - screen::Center()));
     constexpr float kStandingY = -13;
     player.Expect(std::abs(rising->LocalPosition().y - kStandingY) > 1, "to press the hamster before it stands still");
-    player.Wait(0.3f);
-    player.MoveTo(Spot(input::PointerPosition() - screen::Center()).Offset(0, 40));
-    // Held low, it is brought up so that the hamster, not the finger, ends under the mallet.
-    const Vec2 grip = PlaceOf(rising) - (input::PointerPosition() - screen::Center());
-    player.MoveTo(PlaceOf("UnderMallet") - grip);
-    player.Expect(Distance(PlaceOf(rising), PlaceOf("UnderMallet")) < 30, "to be holding the rising hamster");
+    player.MoveTo({-250, 200});
+    player.Expect(Distance(PlaceOf(rising), {-250, 200}) > 100, "the rising hamster not to come with the finger");
     player.Release();
+    player.ExpectNotCleared();
+
+    // Caught as soon as it is seen to stand still, it is brought under the mallet.
+    const Ref<SceneObject> caught = WaitForHamster(player);
+    player.Drag(caught, "UnderMallet");
+    player.Expect(Distance(PlaceOf(caught), PlaceOf("UnderMallet")) < 30, "to be holding the hamster at the top");
     player.ExpectCleared();
 }
