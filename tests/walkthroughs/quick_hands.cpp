@@ -9,7 +9,7 @@ namespace {
 Vec2 PlaceOf(const Spot& spot) { return spot.OnScreen() - screen::Center(); }
 
 /// Waits for a standing target of that name that is well out on the lawn, or for `isOver`, and takes a shot at where
-/// the target was seen, with an unhurried press.
+/// the target was seen.
 void ShootAt(LevelPlayer& player, std::string_view name, const std::function<bool()>& isOver) {
     std::optional<Vec2> seen;
     const auto seeOne = [&] {
@@ -20,7 +20,8 @@ void ShootAt(LevelPlayer& player, std::string_view name, const std::function<boo
     };
     player.WaitUntil(seeOne, "someone to shoot at", 60);
     if (!seen) return;
-    player.Hold(*seen, 0.3f);  // unhurried: the cannon fires as the finger lands, before the target walks on
+    player.Tap(*seen);
+    player.Wait(0.3f);
 }
 
 /// Goes on with `play` until `isOver`, for at most a minute.
