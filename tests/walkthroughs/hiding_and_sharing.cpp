@@ -23,7 +23,11 @@ WALKTHROUGH(five_star_review) {
     const auto installed = [] { return Player::Sees("GirlPhone/NewApp"); };
     player.ExpectNotCleared();
     // His copy of the game will not go across to her phone, and goes home.
-    player.Drag("GameApp", "GirlPhone");
+    player.Press("GameApp");
+    player.MoveTo("GirlPhone");
+    const Ref<SceneObject> under = input::HitTest(input::PointerPosition());
+    player.Expect(under && under->Name() == "GameApp", "his copy to show over her phone");
+    player.Release();
     player.ExpectWrongMark();
     player.Expect(player.Reads("拖不过去"), "him to find it will not go");
     player.Wait(1);
