@@ -30,6 +30,9 @@ WALKTHROUGH(sideways_sleeper) {
     player.WaitUntil([&] { return quiltX() > 250; }, "the quilt to slide off the bed");
     player.Expect(!Player::Sees("Snore"), "him to stop snoring");
     player.WaitUntil([] { return Player::Reads("好冷"); }, "him to say he is cold");
+    player.Expect(
+        Player::Find("Sleeper")->GetComponent<Image>()->sprite == Sprite::Load("levels/sideways_sleeper/cold"),
+        "him up and shivering");
     player.Shot("cold");
     player.ExpectCleared();
     // Turned on round past upside down, so that the quilt would go over his head again, he says nothing more.
