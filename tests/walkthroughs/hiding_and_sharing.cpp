@@ -37,6 +37,7 @@ WALKTHROUGH(five_star_review) {
     // Her phone's store goes to the game's page, and the game is on her phone.
     player.Tap("StoreApp");
     player.WaitUntil(installed, "the game on her phone");
+    player.Expect(player.Find("Girl")->GetComponent<Image>()->sprite == Sprite::Load("people/girl_happy"), "her glad");
     player.Shot("installed");
     player.Expect(links::Opened().size() == 1 && links::Opened()[0] == Publisher::Current().storeAddress,
                   "the game's page in the store was opened");
