@@ -42,7 +42,7 @@ WALKTHROUGH(train_thief) {
         player.WaitFor(name, 20);
         player.Wait(0.3f);
         for (int shot = 0; shot < 5 && Player::Sees(name); ++shot) {
-            player.Hold(Spot(name).Offset(0, 20), 0.3f);  // the tomato leaves as the finger lands
+            player.Tap(Spot(name).Offset(0, 20));
             player.Wait(0.15f);
         }
     };

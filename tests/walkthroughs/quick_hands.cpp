@@ -9,7 +9,7 @@ namespace {
 Vec2 PlaceOf(const Spot& spot) { return spot.OnScreen() - screen::Center(); }
 
 /// Waits for a standing target of that name that is well out on the lawn, or for `isOver`, and takes a shot at where
-/// the target was seen, with an unhurried press.
+/// the target was seen.
 void ShootAt(LevelPlayer& player, std::string_view name, const std::function<bool()>& isOver) {
     std::optional<Vec2> seen;
     const auto seeOne = [&] {
@@ -20,7 +20,8 @@ void ShootAt(LevelPlayer& player, std::string_view name, const std::function<boo
     };
     player.WaitUntil(seeOne, "someone to shoot at", 60);
     if (!seen) return;
-    player.Hold(*seen, 0.3f);  // unhurried: the cannon fires as the finger lands, before the target walks on
+    player.Tap(*seen);
+    player.Wait(0.3f);
 }
 
 /// Goes on with `play` until `isOver`, for at most a minute.
@@ -219,7 +220,7 @@ WALKTHROUGH(whack_a_hamster) {
     player.Release();
     player.ExpectNotCleared();
 
-    // An unhurried press on a hamster half out of its hole, still rising, holds it.
+    // A hamster still on its way up cannot be caught yet: the finger that lands on it holds nothing.
     Ref<SceneObject> rising;
     player.WaitUntil([] { return std::ranges::none_of(Player::FindAll("Hamster"), ShareShown); },
                      "the holes to be empty");
@@ -235,12 +236,14 @@ WALKTHROUGH(whack_a_hamster) {
     player.Press(Vec2(ShownOf(rising).Center() - screen::Center()));
     constexpr float kStandingY = -13;
     player.Expect(std::abs(rising->LocalPosition().y - kStandingY) > 1, "to press the hamster before it stands still");
-    player.Wait(0.3f);
-    player.MoveTo(Spot(input::PointerPosition() - screen::Center()).Offset(0, 40));
-    // Held low, it is brought up so that the hamster, not the finger, ends under the mallet.
-    const Vec2 grip = PlaceOf(rising) - (input::PointerPosition() - screen::Center());
-    player.MoveTo(PlaceOf("UnderMallet") - grip);
-    player.Expect(Distance(PlaceOf(rising), PlaceOf("UnderMallet")) < 30, "to be holding the rising hamster");
+    player.MoveTo({-250, 200});
+    player.Expect(Distance(PlaceOf(rising), {-250, 200}) > 100, "the rising hamster not to come with the finger");
     player.Release();
+    player.ExpectNotCleared();
+
+    // Caught as soon as it is seen to stand still, it is brought under the mallet.
+    const Ref<SceneObject> caught = WaitForHamster(player);
+    player.Drag(caught, "UnderMallet");
+    player.Expect(Distance(PlaceOf(caught), PlaceOf("UnderMallet")) < 30, "to be holding the hamster at the top");
     player.ExpectCleared();
 }

@@ -23,8 +23,13 @@ WALKTHROUGH(swindler_cups) {
     player.ExpectWrongMark();
     player.Expect(player.Sees("Nothing"), "his hand is empty while the ball lies under the cup");
 
-    // Only one cup goes up at a time, and the one the ball went under is as empty as the others.
+    // In the shuffle the ball flies into his fist, and peeps out of it.
     player.WaitUntil(Dealt, "the cups to stand still");
+    const Ref<SceneObject> ball = Player::Find("Ball"), grip = Player::Find("Fist/Grip");
+    player.Expect(ball->Parent() == grip && glm::distance(ball->Position(), grip->Position()) < 0.05f,
+                  "the ball in his fist");
+
+    // Only one cup goes up at a time, and the one the ball went under is as empty as the others.
     player.Tap("CupB/Shell");
     player.Tap("CupA/Shell");
     player.Wait(0.2f);
@@ -33,6 +38,8 @@ WALKTHROUGH(swindler_cups) {
     player.ExpectWrongMark();
     player.Shot("empty");
     player.WaitUntil([] { return Player::FindAll("Coin").Count() == 1; }, "the rogue to take a coin");
+    player.Wait(0.3f);
+    player.Shot("coin");
 
     // Three coins lost, and it starts again.
     LiftFollowed(player);

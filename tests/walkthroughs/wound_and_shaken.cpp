@@ -39,6 +39,10 @@ WALKTHROUGH(ketchup_on_the_chips) {
     for (int stroke = 0; stroke < 8; ++stroke) player.MoveTo(Spot("Chips").Offset(stroke % 2 ? -100 : 100, 180), 0.15f);
     player.WaitFor("Ketchup", 1);
     player.Shot("poured");
+    // Shaken on away from the chips with the ketchup out, it has nothing more to say.
+    player.MoveTo(Spot("Chips").Offset(300, 180), 0.3f);
+    for (int stroke = 0; stroke < 8; ++stroke) player.MoveTo(Spot("Chips").Offset(stroke % 2 ? 200 : 400, 180), 0.15f);
+    player.Expect(!Player::Sees("Aim"), "nothing said once the ketchup is out");
     player.Release();
     player.ExpectCleared();
 }

@@ -82,8 +82,8 @@ class SceneEventAction_Ex : public CallingAction<NodeCompleteAction> {};
 COMPONENT(SceneEventAction, FIELDS(sceneEvent));
 COMPONENT(SceneEventAction_Ex, FIELDS(sceneEvent));
 
-/// Opens one of the game's own pages in the system's browser. `URL` names a page of content/publisher.yaml,
-/// `storeAddress` or `promotionAddress`, or is one of those addresses; any other address is refused.
+/// Opens `URL` in the system's browser. `storeAddress` and `promotionAddress` stand for those pages of
+/// content/publisher.yaml.
 class OpenUrlAction : public InstantAction {
 public:
     std::string URL;
@@ -91,13 +91,9 @@ public:
 private:
     void Act() override {
         const Publisher& publisher = Publisher::Current();
-        const std::string& address = URL == "storeAddress"       ? publisher.storeAddress
-                                     : URL == "promotionAddress" ? publisher.promotionAddress
-                                                                 : URL;
-        if (address != publisher.storeAddress && address != publisher.promotionAddress) {
-            return logs::Error("{}: '{}' is not a page of the game's own", Object()->Name(), URL);
-        }
-        links::Open(address);
+        links::Open(URL == "storeAddress"       ? publisher.storeAddress
+                    : URL == "promotionAddress" ? publisher.promotionAddress
+                                                : URL);
     }
 };
 COMPONENT(OpenUrlAction, FIELDS(URL));

@@ -1,7 +1,7 @@
 #include "levelframework/tools/drag_and_return.h"
 
-/// Pops out of its hole for a moment, and can be grabbed wherever it shows on the way. Its parent is what the player
-/// drags; its two children are its usual face and its dazed one.
+/// Pops out of its hole, and can be grabbed only in its moment at the top. Its parent is what the player drags; its
+/// two children are its usual face and its dazed one.
 class Level094_Hamster : public Component {
 public:
     /// The layer that it is carried in, and the layer of the holes.
@@ -11,18 +11,17 @@ public:
 
     void Jump() {
         outFlag = true;
-        raycast->SetRaycastTarget(true);
         HamsterJumpAnims.Restart();
     }
 
 private:
     static constexpr float kUpY = -13, kDownY = -195;
-    static constexpr float kMoveSeconds = 0.5f, kUpSeconds = 0.3f;
+    static constexpr float kMoveSeconds = 0.5f, kGrabSeconds = 0.3f;
 
     void OnCreate() override {
         parentRectTrans = Object()->Parent();
         parentRaycast = parentRectTrans->Require<Image>();
-        // It takes the finger itself, so the touch area rises and ducks with it; its window cuts it off below.
+        // It takes the finger itself, so the touch area is where it stands; its window cuts it off below.
         raycast = Object()->Require<Image>();
         const auto drag = parentRectTrans->Require<NEKToolScripts::SingleDragAndAutoBack>();
         drag->startEvent.Subscribe(this, [this] { StopJumpAnim(); });
@@ -31,9 +30,10 @@ private:
         drag->arriveEvent.Subscribe(this, [this] { BeHit(); });
         HamsterJumpAnims = tween::NewSequence(this)
                                .Append(SlideTo(kUpY))
-                               .AppendInterval(kUpSeconds)
-                               .Append(SlideTo(kDownY))
+                               .AppendCallback([this] { raycast->SetRaycastTarget(true); })
+                               .AppendInterval(kGrabSeconds)
                                .AppendCallback([this] { raycast->SetRaycastTarget(false); })
+                               .Append(SlideTo(kDownY))
                                .OnComplete(this, [this] { outFlag = false; })
                                .Keep()
                                .Rewind();

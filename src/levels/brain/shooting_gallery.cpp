@@ -161,7 +161,7 @@ private:
 };
 COMPONENT(Level003_Pill, FIELDS(flySpeed, pillImg, boomImg));
 
-/// The gallery: sends people into four lanes and fires the cannon at each press. Hitting the last of them once he has
+/// The gallery: sends people into four lanes and fires the cannon at taps. Hitting the last of them once he has
 /// dropped his disguise wins.
 class Level003_MapController : public Component {
 public:
@@ -189,8 +189,7 @@ private:
 
     void OnCreate() override {
         const auto relay = NEKToolScripts::EventTriggerListener::Get(clickArea->Object());
-        // The cannon fires as the finger lands: a stroller walks on from under a finger before it lifts.
-        relay->onDown.Subscribe(this, [this](const PointerEvent& event) { Fire(event); });
+        relay->onClick.Subscribe(this, [this](const PointerEvent& event) { Fire(event); });
         pillPool.Fill(pillObj, pillSpownPoint, kPills);
         NNPCPool.Fill(npcs[0], npcSpownPoint, kPeopleOfAKind);
         HNPCPool.Fill(npcs[1], npcSpownPoint, kPeopleOfAKind);

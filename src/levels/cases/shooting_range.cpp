@@ -107,7 +107,7 @@ class PaoDaoController : public Component {
 };
 COMPONENT(PaoDaoController);
 
-/// Fires a shell at each press on its area, and sends out the figures.
+/// Fires a shell at each tap on its area, and sends out the figures.
 class DaPaoController : public Component {
 public:
     /// The barrel, the shell to copy, and the screen-centred layer that shells fly in.
@@ -135,8 +135,7 @@ private:
     static constexpr float kFigureInterval = 5, kFlightSeconds = 0.5f, kBurstSeconds = 0.3f, kFadeSeconds = 0.3f;
 
     void OnCreate() override {
-        // Fires as the finger lands: the figures wander on from under a finger before it lifts.
-        OnPointer(Pointer::Down, [this](const PointerEvent& event) { Fire(event.position); });
+        OnPointer(Pointer::Click, [this](const PointerEvent& event) { Fire(event.position); });
     }
 
     void Board(int figure, int train) {

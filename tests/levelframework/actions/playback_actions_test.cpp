@@ -33,21 +33,17 @@ TEST_F(PlaybackActionsTest, TheseStartTheirWorkAndDoNotHoldTheLine) {
     EXPECT_EQ(Get<Image>("Thing")->FillAmount(), 0.25f);
 }
 
-TEST_F(PlaybackActionsTest, OnlyTheGamesOwnPagesAreOpened) {
+TEST_F(PlaybackActionsTest, ALinkOpensItsAddressAndThePublishersPagesByName) {
     const Publisher& publisher = Publisher::Current();
     Place(R"(
 - {name: Store, with: [NodeController_Ex: {CheckOnStart: true, ExecuteType: FreeAction}, OpenUrlAction: {URL: storeAddress}]}
 - {name: More, with: [NodeController_Ex: {CheckOnStart: true, ExecuteType: FreeAction}, OpenUrlAction: {URL: promotionAddress}]}
-- name: Written
-  with: [NodeController_Ex: {CheckOnStart: true, ExecuteType: FreeAction}, OpenUrlAction: {URL: ")" +
-          publisher.storeAddress + R"("}]
 - name: Elsewhere
-  with: [NodeController_Ex: {CheckOnStart: true, ExecuteType: FreeAction}, OpenUrlAction: {URL: "https://example.com/win-a-prize"}]
+  with: [NodeController_Ex: {CheckOnStart: true, ExecuteType: FreeAction}, OpenUrlAction: {URL: "https://example.com/zoo"}]
 )");
     player.Frames(2);
     EXPECT_THAT(links::Opened(),
-                testing::ElementsAre(publisher.storeAddress, publisher.promotionAddress, publisher.storeAddress));
-    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Elsewhere")));
+                testing::ElementsAre(publisher.storeAddress, publisher.promotionAddress, "https://example.com/zoo"));
     EXPECT_FALSE(Get<NodeController_Ex>("Elsewhere")->IsActing);
 }
 
