@@ -165,13 +165,20 @@ private:
 
 bool playtest::Campaign(const GameOptions& options) {
     logs::Capture log(logs::Level::Error);
-    Campaigner campaigner(options, log);
-    try {
-        campaigner.Play();
-    } catch (const std::exception& error) {
-        std::cout << Format("campaign (seed {}), in {}: {}\n", options.run.seed, campaigner.doing, error.what());
-        return false;
+    List<std::string> problems;
+    int cleared = 0;
+    {
+        Campaigner campaigner(options, log);
+        try {
+            campaigner.Play();
+        } catch (const std::exception& error) {
+            AddProblems(problems, log, &error, Format("in {}: ", campaigner.doing));
+        }
+        cleared = campaigner.cleared;
     }
-    std::cout << Format("campaign: cleared {} levels and cases from a new save\n", campaigner.cleared);
-    return true;
+    AddProblems(problems, log);
+    for (const std::string& problem : problems)
+        std::cout << Format("campaign (seed {}): {}\n", options.run.seed, problem);
+    if (problems.empty()) std::cout << Format("campaign: cleared {} levels and cases from a new save\n", cleared);
+    return problems.empty();
 }

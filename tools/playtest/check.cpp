@@ -1,11 +1,11 @@
 #include <iostream>
-#include <set>
 
 #include "engine/engine.h"
 #include "player/game_session.h"
 #include "player/player.h"
 #include "playtest/case_check.h"
 #include "playtest/commands.h"
+#include "playtest/levels.h"
 #include "playtest/table_check.h"
 #include "playtest/text_check.h"
 
@@ -26,27 +26,32 @@ void LoadFile(const std::string& file) {
 
 }  // namespace
 
-bool playtest::Check() {
+bool playtest::Check(const GameOptions& options) {
     logs::Capture log(logs::Level::Error);
-    const GameSession session;
-    Player().Wait(1);
+    const GameSession session(options);
+    List<std::string> faults;
+    try {
+        Player().Wait(1);
+    } catch (const std::exception& error) {
+        AddProblems(faults, log, &error);
+    }
 
-    std::set<std::string> faults;
     const auto attempt = [&](const Action& load) {
         try {
             load();
         } catch (const std::exception& error) {
-            faults.insert(error.what());
+            faults.push_back(error.what());
         }
     };
     const List<std::string> files = content::ListFiles("", ".yaml"), pictures = content::ListFiles("", ".svg");
     for (const std::string& file : files) attempt([&] { LoadFile(file); });
     for (const std::string& file : pictures) attempt([&] { Sprite::Load(WithoutEnding(file))->Rasterise(0.25f); });
     for (const auto find : {FindCaseFaults, FindTableFaults}) {
-        attempt([&] { std::ranges::copy(find(), std::inserter(faults, faults.end())); });
+        attempt([&] { std::ranges::copy(find(), std::back_inserter(faults)); });
     }
-    for (const std::string& fault : FindTextFaults()) faults.insert(fault);
-    for (const std::string& error : log.TakeErrors()) faults.insert(error);
+    for (const std::string& fault : FindTextFaults()) faults.push_back(fault);
+    AddProblems(faults, log);
+    faults.RemoveDuplicates();
 
     for (const std::string& fault : faults) std::cout << fault << '\n';
     std::cout << Format("checked {} files and {} pictures: {} faults\n", files.size(), pictures.size(), faults.size());

@@ -7,8 +7,10 @@
 /// The commands of playtest. Each prints what it found and returns whether all is well.
 namespace playtest {
 
+/// Parses the command line and runs its command. Returns the exit status.
+int RunCommandLine(int argc, const char* const* argv);
 /// Loads and validates all content.
-bool Check();
+bool Check(const GameOptions& options = {});
 /// Plays a level or case in a window.
 bool Open(GameOptions options, const std::string& name);
 /// Runs the walkthroughs of the named levels, or of all. Pictures go to `shotFolder` unless it is empty.

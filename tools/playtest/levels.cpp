@@ -49,4 +49,18 @@ void RequireNoErrors(logs::Capture& log) {
     if (!errors.empty()) throw PlayError(errors[0]);
 }
 
+void AddProblems(List<std::string>& problems, logs::Capture& log, const std::exception* stopped,
+                 std::string_view where) {
+    const auto add = [&](const std::string& problem) {
+        if (!problems.Contains(problem)) problems.push_back(problem);
+    };
+    bool toldStop = !stopped;
+    for (const std::string& error : log.TakeErrors()) {
+        const bool isStop = !toldStop && error == stopped->what();
+        add(isStop ? Format("{}{}", where, error) : error);
+        toldStop = toldStop || isStop;
+    }
+    if (!toldStop) add(Format("{}{}", where, stopped->what()));
+}
+
 }  // namespace playtest

@@ -176,15 +176,22 @@ bool playtest::Monkey(const GameOptions& options, int frames, const List<std::st
     std::set<std::string> reached;
     for (const std::string& level : levels) {
         logs::Capture log(logs::Level::Error);
-        MonkeyPlayer monkey(options, log);
-        try {
-            monkey.Play(frames / levels.Count(), level);
-        } catch (const std::exception& error) {
-            std::cout << Format("{} (seed {}), frame {}: {}\n", level.empty() ? "the whole game" : level,
-                                options.run.seed, monkey.Played(), error.what());
-            ++failures;
+        List<std::string> problems;
+        {
+            MonkeyPlayer monkey(options, log);
+            try {
+                monkey.Play(std::max(1, frames / levels.Count()), level);
+            } catch (const std::exception& error) {
+                AddProblems(problems, log, &error, Format("frame {}: ", monkey.Played()));
+            }
+            reached.insert(monkey.Reached().begin(), monkey.Reached().end());
         }
-        reached.insert(monkey.Reached().begin(), monkey.Reached().end());
+        AddProblems(problems, log);
+        for (const std::string& problem : problems) {
+            std::cout << Format("{} (seed {}): {}\n", level.empty() ? "the whole game" : level, options.run.seed,
+                                problem);
+        }
+        failures += !problems.empty();
     }
     std::set<std::string> scenes;
     for (const std::string& screen : reached) scenes.insert(Split(screen, ' ')[0]);

@@ -1,3 +1,5 @@
+#include <iostream>
+
 #include "engine/engine.h"
 #include "engine/window/window.h"
 #include "player/game_session.h"
@@ -9,16 +11,22 @@ bool playtest::Shot(const GameOptions& options, const std::string& key, const st
     constexpr int kAboveTheGame = 900;
     Window window = Window::Offscreen();
     logs::Capture log(logs::Level::Error);
-    const GameSession session(options);
-    Player player;
-    player.Wait(1);
+    List<std::string> problems;
+    try {
+        const GameSession session(options);
+        Player player;
+        player.Wait(1);
 
-    const Ref<SceneObject> stage = SceneObject::Create("Stage");
-    stage->AddComponent<Canvas>()->sortingOrder = kAboveTheGame;
-    stage->AddComponent<Image>()->color = palette::kPaper;
-    Instantiate(Template::Load(key), stage)->SetActive(true);
-    player.Wait(1);
-    window.SaveScreenshot(pngPath);
-    RequireNoErrors(log);
-    return true;
+        const Ref<SceneObject> stage = SceneObject::Create("Stage");
+        stage->AddComponent<Canvas>()->sortingOrder = kAboveTheGame;
+        stage->AddComponent<Image>()->color = palette::kPaper;
+        Instantiate(Template::Load(key), stage)->SetActive(true);
+        player.Wait(1);
+        window.SaveScreenshot(pngPath);
+    } catch (const std::exception& error) {
+        AddProblems(problems, log, &error);
+    }
+    AddProblems(problems, log);
+    for (const std::string& problem : problems) std::cout << Format("{}: {}\n", key, problem);
+    return problems.empty();
 }

@@ -40,13 +40,15 @@ bool playtest::Solve(const GameOptions& options, List<std::string> names, const 
                     solver.Enter();
                     solver.Solve();
                 } catch (const std::exception& error) {
-                    problems.push_back(Format("at {:.1f} s: {}", clocks::RealTime(), error.what()));
-                    solver.SaveShot("failed");
+                    AddProblems(problems, log, &error, Format("at {:.1f} s: ", clocks::RealTime()));
+                    try {
+                        solver.SaveShot("failed");
+                    } catch (const std::exception& unsaved) {
+                        problems.push_back(unsaved.what());
+                    }
                 }
             }
-            for (const std::string& error : log.TakeErrors()) {
-                if (!problems.Contains(error)) problems.push_back(error);
-            }
+            AddProblems(problems, log);
             for (const std::string& problem : problems)
                 std::cout << Format("{} (seed {}): {}\n", name, options.run.seed, problem);
             failures += !problems.empty();
@@ -61,10 +63,16 @@ bool playtest::Open(GameOptions options, const std::string& name) {
     Window window = Window::Open("弯弯绕 · " + name);
     options.run.windowed = true;
     logs::Capture log(logs::Level::Error);
-    const GameSession session(options);
-    PacedPlayer player;
-    EnterLevel(player, name);
-    window.Play(Run::Current());
-    RequireNoErrors(log);
-    return true;
+    List<std::string> problems;
+    try {
+        const GameSession session(options);
+        PacedPlayer player;
+        EnterLevel(player, name);
+        window.Play(Run::Current());
+    } catch (const std::exception& error) {
+        AddProblems(problems, log, &error);
+    }
+    AddProblems(problems, log);
+    for (const std::string& problem : problems) std::cout << Format("{}: {}\n", name, problem);
+    return problems.empty();
 }

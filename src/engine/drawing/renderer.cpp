@@ -4,8 +4,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
@@ -343,9 +347,35 @@ void Renderer::SavePng(const std::string& path) const {
         SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 24,
                                        SDL_PIXELFORMAT_RGB24),
         SDL_FreeSurface);
-    if (!surface ||
-        SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) != 0 ||
-        IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-        throw std::runtime_error(Format("cannot save {}: {}", path, SDL_GetError()));
+    // The encoder does not look at how its writes went, so it writes into memory, and the file is written here: a
+    // full disk must not leave a picture without an end, nor pass for a saved one.
+    std::string png;
+    SDL_RWops* const memory = surface ? SDL_AllocRW() : nullptr;
+    if (memory) {
+        memory->hidden.unknown.data1 = &png;
+        memory->size = [](SDL_RWops*) -> Sint64 { return -1; };
+        memory->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+        memory->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+        memory->write = [](SDL_RWops* self, const void* bytes, size_t size, size_t count) {
+            static_cast<std::string*>(self->hidden.unknown.data1)
+                ->append(static_cast<const char*>(bytes), size * count);
+            return count;
+        };
+        memory->close = [](SDL_RWops* self) { return SDL_FreeRW(self), 0; };
     }
+    const bool encoded =
+        memory &&
+        SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) == 0 &&
+        IMG_SavePNG_RW(surface.get(), memory, 0) == 0;
+    if (memory) SDL_RWclose(memory);
+    if (!encoded) throw std::runtime_error(Format("cannot save {}: {}", path, SDL_GetError()));
+
+    std::FILE* const file = std::fopen(path.c_str(), "wb");
+    bool written = file && std::fwrite(png.data(), 1, png.size(), file) == png.size() && std::fflush(file) == 0;
+    int cause = errno;
+    if (file && std::fclose(file) != 0 && written) written = false, cause = errno;
+    if (written) return;
+    std::error_code ignored;
+    if (file && std::filesystem::is_regular_file(path, ignored)) std::filesystem::remove(path, ignored);
+    throw std::runtime_error(Format("cannot save {}: {}", path, std::strerror(cause)));
 }
