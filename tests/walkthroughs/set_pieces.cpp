@@ -57,6 +57,7 @@ WALKTHROUGH(bookworm) {
     player.ExpectNotCleared();
     player.Tap("Bookmark");
     player.ExpectWrongMark();
+    player.Expect(player.Sees("OnlyBookmark"), "what sticks out is a bookmark");
     player.Tap("Worm");  // still under the print
     player.ExpectWrongMark();
     TurnLeaves(player, "PageBack", 10);
