@@ -41,19 +41,32 @@ WALKTHROUGH(stretchy_cat_window) {
 }
 
 WALKTHROUGH(stars_after_sunset) {
+    const auto home = [](const char* name, Vec2 place) {
+        return Distance(Vec2(Player::Find(name)->Position()) * 100.0f, place) < 5;
+    };
     player.ExpectNotCleared(3);
     player.Press("Sun");
     player.MoveTo({-150, -200}, 0.5f);  // pushed down by hand, it sticks above the hills
     player.ExpectWrongMark();
-    player.Expect(YOf("Sun") > -140, "the sun will not set by hand");
+    player.Expect(YOf("Sun") > -140 && player.Sees("NotYet"), "the sun will not set by hand");
     player.Shot("stuck");
     player.Release();
     player.Wait(1);
-    player.Drag("Moon", {0, 250});  // dropped in the sky, it goes back
+    player.Drag("Sun", "Mountain");  // it keeps to its side of the sky, and goes back up
     player.ExpectWrongMark();
     player.Wait(1);
-    player.Drag("Sun", "Moon");
+    player.Expect(home("Sun", {-150, 210}) && home("Mountain", {170, -40}), "the sun back in the sky");
+    player.Drag("Mountain", {220, 240});  // dropped in the sky away from the sun, it goes back
+    player.ExpectWrongMark();
+    player.Wait(1);
+    player.Expect(home("Mountain", {170, -40}) && !player.Sees("SkyNight"),
+                  "still day, the mountain back in its place");
+    player.Drag("Mountain", "Sun");
+    player.Wait(0.4f);
+    player.Shot("sunset");
     player.ExpectCleared();
+    player.Expect(home("Mountain", {170, -40}) && YOf("Sun") < -100, "the mountain comes back down onto the sun");
+    player.Expect(player.Sees("SkyNight") && player.Sees("HillsNight") && player.Sees("Star3"), "night on the hills");
 }
 
 WALKTHROUGH(mouse_in_the_dark) {
