@@ -49,3 +49,46 @@ WALKTHROUGH(wolf_in_wool) {
     player.Drag("ZipPull", Spot("Rump").Offset(40, 0), 0.8f);
     player.ExpectCleared();
 }
+
+namespace {
+
+/// Whether the lid of the noodle cup still rattles, watched for a moment.
+bool LidRattles(LevelPlayer& player) {
+    const float before = player.Find("Lid")->LocalAngle();
+    for (int i = 0; i < 6; ++i) {
+        player.Wait(0.1f);
+        if (std::abs(std::remainder(player.Find("Lid")->LocalAngle() - before, 360.0f)) > 0.5f) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+WALKTHROUGH(soaking_noodles) {
+    player.Tap("Cup");
+    player.ExpectWrongMark();
+    player.Expect(player.Sees("Hard"), "a bite of hard noodles");
+    player.ExpectNotCleared(6);
+    player.Expect(LidRattles(player) && player.Sees("Leak") && !player.Sees("Noodles"),
+                  "left alone, the lid keeps lifting and the heat gets out");
+    player.Tap("Cup");
+    player.ExpectWrongMark();
+
+    player.Drag("Book", "Lid");
+    player.WaitFor("Weight");
+    player.Expect(!LidRattles(player) && !player.Sees("Leak"), "the book holds the lid down");
+    player.Shot("book");
+    player.Tap("Cup");
+    player.ExpectWrongMark();
+    player.Expect(player.Sees("Wait"), "the noodles need a little longer");
+
+    player.WaitUntil([] { return Player::Sees("Gurgle"); }, "the noodles to bubble under the book");
+    player.Expect(!player.Sees("Noodles"), "they bubble a while before they are soft");
+    player.WaitUntil([] { return Player::Sees("Noodles"); }, "the noodles to soften under the book");
+    player.Wait(0.6f);
+    player.Expect(player.Find("Lid")->LocalPosition().x > 100 && player.Find("Weight")->LocalPosition().y < 0,
+                  "the lid pops open and the book slides back onto the table");
+    player.Shot("soft");
+    player.Tap("Noodles");
+    player.ExpectCleared();
+}

@@ -48,27 +48,26 @@ WALKTHROUGH(sleepy_dumplings) {
 
 WALKTHROUGH(dieting_cat) {
     player.ExpectNotCleared();
-    TapTimes(player, "Bucket", 5, 0.3f);
+    TapTimes(player, "Bucket", 1, 0.3f);
+    player.Tap("Feed");
+    player.ExpectWrongMark();
+    player.Expect(player.Sees("Diet"), "one fish is not what the cat asks for either");
+    TapTimes(player, "Bucket", 4, 0.3f);
     player.Expect(player.Sees("Fish4/Fish") && player.Sees("Wow"), "a full plate of four fish, and the cat sees it");
     player.Shot("full");
     player.Tap("Feed");
     player.ExpectWrongMark();
 
-    const std::string keys = Shown("Keys");
+    player.Expect(!player.Sees("LargePrint"), "the note is too small to read from here");
     player.Drag("Magnifier", "Note");
-    player.WaitFor("TipDone");
-    player.Wait(1);
-    player.Expect(Shown("TipText").find(Shown("SmallPrint")) != std::string::npos, "the magnifier reads the note");
-    player.Expect(Shown("Keys") != keys, "reading it costs a magnifier");
-    player.Shot("tip");
-    player.Tap("TipDone");
-    player.WaitUntil([] { return !Player::Sees("TipDone"); }, "the tip to close");
+    player.WaitFor("LargePrint");
+    player.Expect(Shown("LargePrint") == Shown("SmallPrint") && Shown("LargePrint").find("两条") != std::string::npos,
+                  "the magnifier shows the note's small print large");
+    player.Shot("read");
 
-    TapTimes(player, "Dish", 4, 0.3f);
-    player.Expect(!player.Sees("Fish1/Fish"), "the plate is empty");
-    player.Tap("Feed");
-    player.ExpectWrongMark();
-    TapTimes(player, "Bucket", 1, 0.3f);
+    TapTimes(player, "Dish", 2, 0.3f);
+    player.Expect(player.Sees("Fish2/Fish") && !player.Sees("Fish3/Fish"), "two fish on the plate");
     player.Tap("Feed");
     player.ExpectCleared();
+    player.Expect(!player.Sees("Fish1/Fish") && player.Sees("Heart"), "the cat eats its two fish gladly");
 }

@@ -2,19 +2,6 @@
 
 #include "playtest/walkthrough.h"
 
-WALKTHROUGH(soaking_noodles) {
-    player.Tap("Cup");
-    player.ExpectWrongMark();
-    player.Wait(1.5f);
-    player.Tap("Lid");
-    player.ExpectWrongMark();
-    player.ExpectNotCleared(0.5f);
-    player.WaitUntil([] { return Player::Sees("Noodles"); }, "the lid to pop open");
-    player.Shot("soft");
-    player.Tap("Noodles");
-    player.ExpectCleared();
-}
-
 WALKTHROUGH(raincloud_fire) {
     player.Tap("Flame2");
     player.ExpectWrongMark();

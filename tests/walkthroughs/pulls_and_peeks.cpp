@@ -6,6 +6,16 @@ namespace {
 
 float YOf(const char* name) { return Player::Find(name)->Position().y * 100; }
 
+/// How much the dark of the kitchen hides at a spot: 1 where it is black as night, 0 where the torch shines.
+float DarkOver(const Spot& spot) {
+    const Ref<SceneObject> dark = Player::Find("Dark"), under = input::HitTest(spot.OnScreen());
+    if (!under || (under != dark && under->Parent() != dark)) return 0;
+    const Ref<Image> image = under->GetComponent<Image>();
+    if (!image->sprite) return image->color.a;
+    const Vec2 share = *under->ScreenToLocal(spot.OnScreen()) / under->Size() + under->Pivot();
+    return image->sprite->Pixels().Sample(share).a * image->color.a;
+}
+
 }  // namespace
 
 WALKTHROUGH(stretchy_cat_window) {
@@ -31,34 +41,55 @@ WALKTHROUGH(stretchy_cat_window) {
 }
 
 WALKTHROUGH(stars_after_sunset) {
+    const auto home = [](const char* name, Vec2 place) {
+        return Distance(Vec2(Player::Find(name)->Position()) * 100.0f, place) < 5;
+    };
     player.ExpectNotCleared(3);
     player.Press("Sun");
     player.MoveTo({-150, -200}, 0.5f);  // pushed down by hand, it sticks above the hills
     player.ExpectWrongMark();
-    player.Expect(YOf("Sun") > -140, "the sun will not set by hand");
+    player.Expect(YOf("Sun") > -140 && player.Sees("NotYet"), "the sun will not set by hand");
     player.Shot("stuck");
     player.Release();
     player.Wait(1);
-    player.Drag("Moon", {0, 250});  // dropped in the sky, it goes back
+    player.Drag("Sun", "Mountain");  // it keeps to its side of the sky, and goes back up
     player.ExpectWrongMark();
     player.Wait(1);
-    player.Drag("Sun", "Moon");
+    player.Expect(home("Sun", {-150, 210}) && home("Mountain", {170, -40}), "the sun back in the sky");
+    player.Drag("Mountain", {220, 240});  // dropped in the sky away from the sun, it goes back
+    player.ExpectWrongMark();
+    player.Wait(1);
+    player.Expect(home("Mountain", {170, -40}) && !player.Sees("SkyNight"),
+                  "still day, the mountain back in its place");
+    player.Drag("Mountain", "Sun");
+    player.Wait(0.4f);
+    player.Shot("sunset");
     player.ExpectCleared();
+    player.Expect(home("Mountain", {170, -40}) && YOf("Sun") < -100, "the mountain comes back down onto the sun");
+    player.Expect(player.Sees("SkyNight") && player.Sees("HillsNight") && player.Sees("Star3"), "night on the hills");
 }
 
 WALKTHROUGH(mouse_in_the_dark) {
     player.ExpectNotCleared(3);
+    player.Expect(DarkOver("MousePeek") == 1, "the mouse's face does not show through the dark");
     player.Tap("Box");  // lit at first
     player.ExpectWrongMark();
     player.Tap({0, 430});  // the torch pointed up under the title leaves the whole room dark
-    const Ref<SceneObject> dark = player.Find("Dark"), under = input::HitTest(Spot("Flower").OnScreen());
-    player.Expect(under == dark || (under && under->Parent() == dark), "the room stays dark");
+    player.Expect(DarkOver("Flower") == 1 && DarkOver("Box") == 1, "the room stays dark");
+
+    // Held down, the finger carries the torch round the room.
+    player.Press("Flower");
+    player.Expect(DarkOver("Flower") == 0 && DarkOver(Spot("Flower").Offset(0, 175)) == 1,
+                  "the torch comes where the finger lands, and the dark begins past its ring");
+    player.MoveTo("Cake", 1);
+    player.Expect(DarkOver("Cake") == 0 && DarkOver("Flower") == 1, "the torch goes along with the finger");
     const Spot ring = Spot("Doughnut").Offset(85, 0);
-    player.Tap(ring);  // in the dark a press only brings the torch
-    player.ExpectNotCleared(1);
+    player.MoveTo(ring, 0.6f);
+    player.Release();
+    player.Expect(DarkOver("MousePeek") == 0, "the torch shines on the doughnut");
+    player.Shot("lit");
     player.Tap(ring);
     player.ExpectWrongMark();
-    player.Shot("lit");
     player.Wait(1);
     const Ref<SceneObject> doughnut = player.Find("Doughnut"), mouse = player.Find("MousePeek");
     const Vec2 before = doughnut->Position(), peek = mouse->Position() - doughnut->Position();
@@ -66,8 +97,8 @@ WALKTHROUGH(mouse_in_the_dark) {
     player.ExpectWrongMark();
     player.Expect(Distance(Vec2(doughnut->Position()), before) > 0.5f, "the doughnut moves");
     player.Expect(Distance(Vec2(mouse->Position() - doughnut->Position()), peek) < 0.01f, "the mouse keeps behind it");
+    player.Expect(DarkOver("MousePeek") == 0, "the torch went along with the doughnut");
     player.Wait(1);
     player.Tap("MousePeek");
-    if (player.Sees("Dark")) player.Tap("MousePeek");  // the first press may only bring the torch
     player.ExpectCleared();
 }

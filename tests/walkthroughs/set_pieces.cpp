@@ -52,16 +52,24 @@ WALKTHROUGH(horse_race) {
 }
 
 WALKTHROUGH(bookworm) {
-    const auto leftPage = [] { return Player::Find("LeftNumber")->Require<Label>()->text; };
+    const auto page = [](const char* side) { return Player::Find(side)->Require<Label>()->text; };
+    const auto print = [] { return Player::Find("Print")->Require<CanvasGroup>()->alpha; };
     player.ExpectNotCleared();
     player.Tap("Bookmark");
     player.ExpectWrongMark();
+    player.Expect(player.Sees("OnlyBookmark"), "what sticks out is a bookmark");
     player.Tap("Worm");  // still under the print
     player.ExpectWrongMark();
     TurnLeaves(player, "PageBack", 10);
-    player.Expect(leftPage() == "0", "the book to stop at its first page");
-    TurnLeaves(player, "PageOn", 27);
-    player.Expect(leftPage() == "50", "the book to stop at its last page");
+    player.Expect(page("LeftNumber").empty() && page("RightNumber") == "1", "the book opens at page 1, not 0");
+    player.Expect(print() == 1, "the first pages are full of words");
+    TurnLeaves(player, "PageOn", 13);
+    player.Expect(page("LeftNumber") == "26" && print() < 1, "the words begin to thin out");
+    player.Tap("Worm");  // the words that are left still hide it
+    player.ExpectWrongMark();
+    TurnLeaves(player, "PageOn", 1);
+    player.Expect(print() < 0.5f, "most of the words are eaten, and the worm shows");
+    player.Shot("eaten");
     player.Tap("Worm");
     player.ExpectCleared();
 }

@@ -37,21 +37,30 @@ WALKTHROUGH(sponge_in_the_bowl) {
     player.ExpectNotCleared();
     const Ref<SceneObject> lever = player.Find("Lever");
     const Spot pivot = Spot("Turner");
-    player.Press(pivot.Offset(0, -90));
-    player.Circle(pivot, 30, 0.3f);
-    player.Release();
+    const auto open = [&](float degrees, float seconds) {
+        player.Press(pivot.Offset(0, -90));
+        player.Circle(pivot, degrees, seconds);
+        player.Release();
+    };
+    open(30, 0.3f);
     player.ExpectNotCleared(1);
-    player.Press(pivot.Offset(0, -90));
-    player.Circle(pivot, 150, 0.8f);
-    player.Shot("turned");
-    player.Release();
+    player.Expect(!player.Sees("Dry"), "a little turn does not open the tap");
+    open(150, 0.8f);
     player.ExpectWrongMark();
-    player.Expect(Spot("Dry").IsSeen(), "the tap to be dry");
+    player.Expect(player.Sees("Dry") && player.Sees("Swelling") && !player.Sees("Water"),
+                  "the hose swells up to the sleeping dog, and no water comes");
+    player.Shot("blocked");
     player.Wait(1.5f);
-    player.Expect(std::abs(std::remainder(lever->LocalAngle(), 360.0f)) < 1, "the lever to swing back shut");
+    player.Expect(std::abs(std::remainder(lever->LocalAngle(), 360.0f)) < 1 && !player.Sees("Swelling"),
+                  "the lever to swing back shut");
 
-    player.Tap("Sponge");
-    player.ExpectWrongMark();
-    Squeeze(player, "Sponge");
+    player.Tap("Dog");
+    player.WaitFor("Woof");
+    player.Expect(player.Sees("DogAside") && !player.Sees("Dog"), "the dog gets off the hose");
+    open(30, 0.3f);
+    player.ExpectNotCleared(1.5f);
+    open(150, 0.8f);
     player.ExpectCleared();
+    player.Expect(player.Sees("HoseFull") && player.Sees("Drips") && player.Sees("Water"),
+                  "the water runs down the hose into the bowl");
 }

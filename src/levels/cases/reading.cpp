@@ -44,7 +44,8 @@ private:
         const float alpha = Clamp01(static_cast<float>(kClearPage - currentPage) * kAlphaPerPage);
         canvasGroup->SetAlpha(alpha);
         canvasGroup->SetBlocksRaycasts(alpha > 0.5f);
-        LeftIndex->SetText(std::to_string(currentPage));
+        // Left of the first page lies the inside of the cover, which has no number.
+        LeftIndex->SetText(currentPage > 0 ? std::to_string(currentPage) : "");
         RightIndex->SetText(std::to_string(currentPage + 1));
     }
 
