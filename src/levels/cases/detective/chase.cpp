@@ -7,7 +7,11 @@ void ZXZhuijiFanren::OnCreate() {
     zhongdianObj->SetActive(false);
     isLeft = zhongdianPos.x < fanrenBeginPos.x;
 
-    zhuiBtn->onClick.Subscribe(this, [this] { Advance(jingchaObj, zhuiSpeed); });
+    // The chase button is a drum: every press is a step, taken as the finger lands. A click would be refused while
+    // the button swells from the press before, and the fastest drummer would not move at all.
+    input::Listen(zhuiBtn->Object(), Pointer::Down, this, [this] {
+        if (!isOver && zhuiBtn->IsInteractable()) Advance(jingchaObj, zhuiSpeed);
+    });
     restartBtn->onClick.Subscribe(this, [this] { End(failAction); });
     ShowButtons(false);
     Object()->SetActive(false);

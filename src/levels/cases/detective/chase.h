@@ -2,7 +2,8 @@
 
 #include "engine/engine.h"
 
-/// The chase after a solved case: the culprit runs by himself, and each press moves the policeman one step.
+/// The chase after a solved case: the culprit runs by himself, and each press of the chase button, as it lands,
+/// moves the policeman one step.
 class ZXZhuijiFanren : public Component {
 public:
     /// The culprit, the policeman, and the mark beyond which the culprit has escaped.
