@@ -1,5 +1,12 @@
 #include "levels/cases/detective/chase.h"
 
+namespace {
+
+/// How long the empty street is seen after an escape, before the choice of what next.
+constexpr float kEscapeSeconds = 1;
+
+}  // namespace
+
 void ZXZhuijiFanren::OnCreate() {
     fanrenBeginPos = fanrenObj->LocalPosition();
     jingchaBeginPos = jingchaObj->LocalPosition();
@@ -44,9 +51,15 @@ void ZXZhuijiFanren::Advance(Ref<SceneObject> runner, float distance) const {
     runner->SetLocalX(runner->LocalPosition().x + (isLeft ? -distance : distance));
 }
 
-void ZXZhuijiFanren::ShowButtons(bool escaped) const {
+void ZXZhuijiFanren::ShowButtons(bool escaped) {
     zhuiBtn->Object()->SetActive(!escaped);
     restartBtn->Object()->SetActive(escaped);
+    // The culprit is away into the alley, not left standing where the policeman would be drawn over him.
+    fanrenObj->SetActive(!escaped);
+    showEscaped.Cancel();
+    if (!escapedView) return;
+    escapedView->SetActive(false);
+    if (escaped) showEscaped = timers::After(this, kEscapeSeconds, [this] { escapedView->SetActive(true); });
 }
 
 void ZXZhuijiFanren::End(Action outcome) const {
@@ -54,4 +67,5 @@ void ZXZhuijiFanren::End(Action outcome) const {
     if (outcome) outcome();
 }
 
-COMPONENT(ZXZhuijiFanren, FIELDS(fanrenObj, jingchaObj, zhongdianObj, zhuiBtn, restartBtn, zhuiSpeed, paoSpeed));
+COMPONENT(ZXZhuijiFanren, FIELDS(fanrenObj, jingchaObj, zhongdianObj, zhuiBtn, restartBtn, zhuiSpeed, paoSpeed),
+          OPTIONAL_FIELDS(escapedView));

@@ -203,6 +203,23 @@ TEST_F(CaseLoopTest, EveryPressOfTheDrumIsAStepFromTheFirstOn) {
     EXPECT_TRUE(Player::Sees("RewardOffer"));
 }
 
+TEST_F(CaseLoopTest, AfterAnEscapeTheWayOnStandsClearOfTheDrum) {
+    Investigate(2);
+    SolveCase(player);
+    Tap("RaiseAlarm");
+    Tap("StartChase");
+    const Vec2 drum = Spot("RunButton").OnScreen();
+    player.WaitUntil([] { return !Player::Sees("RunButton"); }, "the escape");
+    EXPECT_FALSE(Player::Sees("Runaway")) << "the culprit is away into the alley";
+    player.WaitFor("GiveUpChase", 2);
+    const Ref<SceneObject> underTheFinger = input::HitTest(drum);
+    EXPECT_FALSE(underTheFinger && underTheFinger->GetComponentInParent<Button>());
+    const int keys = StatsManager::KeyCount();
+    Tap("GiveUpChase");
+    WaitForCase(3);
+    EXPECT_EQ(StatsManager::KeyCount(), keys);
+}
+
 TEST_F(CaseLoopTest, TheChaseIsSilentWithEffectsSwitchedOff) {
     SoundManager::Instance->SetEffectSoundVolume(0);
     ReachReward(1);
