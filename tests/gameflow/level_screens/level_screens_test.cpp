@@ -217,10 +217,13 @@ TEST_F(LevelScreensTest, CountsDownTheTurntableAndInCasesTheHealth) {
     EXPECT_TRUE(player.Reads("领福利啦"));
 
     Play(Case(1));
-    EXPECT_FALSE(player.Sees("SkipButton") || player.Sees("HealthTimer"));
+    EXPECT_FALSE(player.Sees("SkipButton") || player.Sees("HealthTimer") || player.Sees("HealthPlus"));
+    Press("RestoreHealthButton");
+    EXPECT_FALSE(player.Sees("MessageConfirm")) << "full hearts offer no video";
     DetectiveLevelManager::StepError();
     player.Frames(2);
     EXPECT_TRUE(player.Sees("Health2") && !player.Sees("Health3") && player.Sees("HealthTimer"));
+    EXPECT_TRUE(player.Sees("HealthPlus"));
     Press("RestoreHealthButton");
     Press("MessageConfirm");
     WatchVideo();
