@@ -150,6 +150,14 @@ TEST_F(LevelScreensTest, OfflineTheRoadEndsAfterLevelTen) {
     EXPECT_FALSE(Level(11)->IsUnlocked());
 }
 
+TEST_F(LevelScreensTest, PastTheLastLevelTheMainRoadIsListedAndSaysSo) {
+    Play(Level(12));
+    Solve();
+    Press("NextLevel");
+    player.WaitFor("MessageConfirm");
+    EXPECT_TRUE(player.Reads("1/12") && player.Reads("这已经是最后一关啦"));
+}
+
 TEST_F(LevelScreensTest, AnInterstitialComesOnlyAfterALongLevel) {
     for (const auto& [seconds, shown] : {std::pair{30.0f, false}, {40.0f, true}}) {
         Play(Level(6));
