@@ -51,7 +51,10 @@ void MenuTest::Restart() {
 void MenuTest::GetPastGreetings() {
     player.WaitFor("Home");
     player.Wait(1);
-    if (Player::Sees("MessageConfirm")) Choose("MessageConfirm");
+    if (Player::Sees("MessageConfirm")) {
+        Choose("MessageConfirm");
+        player.Wait(1);  // what opens by itself comes after the notice
+    }
     if (Player::Sees("Attendance")) {
         Choose("SignUp");
         player.Wait(3);

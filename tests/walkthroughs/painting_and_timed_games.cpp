@@ -115,7 +115,7 @@ WALKTHROUGH(beach_hunt) {
     player.ExpectRestarted();
     player.Wait(1);
     TapEach(player, {"Cake", "Lollipop", "IceCream", "TentA", "MoonC", "GoalH", "SwanTwo", "SailFour", "LampSeven"});
-    player.Expect(player.Reads("海洋生物"), "the last kind is asked for");
+    player.Expect(player.Reads("请找到3个海洋生物"), "the last kind is asked for as the others were");
     TapEach(player, {"Crab", "Starfish", "Jellyfish"});
     player.ExpectCleared();
 }

@@ -66,4 +66,6 @@ WALKTHROUGH(ladybird_dice) {
     player.Shot("perched");
     player.Tap("Die");
     player.ExpectCleared();
+    const float angle = player.Find("Die")->LocalAngle();
+    player.Expect(std::abs(std::remainder(angle, 90.0f)) < 0.5f, "the die to land on a face, not on a corner");
 }

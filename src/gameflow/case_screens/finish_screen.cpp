@@ -21,6 +21,8 @@ public:
     Ref<SceneObject> watchAdImageObj;
     Ref<ZXZhuijiFanren> zhuijiFanren;
     Ref<AudioSource> failZhuijiAudio, sucZhuijiAudio;
+    /// Optional: after an escape, on to the next case without the reward.
+    Ref<Button> giveUpBtn;
 
     /// Rewards that are not on offer; a screen that has them keeps them hidden.
     Ref<SceneObject> watchAdGetTintBtn, dressImg, dressImgResult, dressInWatchView, dressInWatchViewResult;
@@ -104,6 +106,7 @@ private:
             OfferRewardVideo("看激励视频获得奖励", kRewardSource, kRewardVideo);
         });
         noWatchBtn->onClick.Subscribe(this, [this] { LeaveWithoutReward("zx_no_watch_ad_next_Level"); });
+        if (giveUpBtn) giveUpBtn->onClick.Subscribe(this, [this] { LeaveWithoutReward("zx_watch_ad_next_Level"); });
         watchAdResultBtn->onClick.Subscribe(this, [this] {
             if (keyCounter > 0) StatsManager::AddKey(std::exchange(keyCounter, 0), kRewardSource);
             gotoNextLevel();
@@ -127,4 +130,5 @@ COMPONENT(InGameLevelZXFinishUiController,
           FIELDS(jiesuanNode, catchNode, watchNode, watchResultNode, nextLevelBtn, alermBtn, catchBtn, watchAdBtn,
                  noWatchBtn, watchAdResultBtn, keyImage, keyImageResult, t_keycount, t_keycountResult, keyInWatchView,
                  keyInWatchViewResult, watchAdImageObj, zhuijiFanren, failZhuijiAudio, sucZhuijiAudio),
-          OPTIONAL_FIELDS(watchAdGetTintBtn, dressImg, dressImgResult, dressInWatchView, dressInWatchViewResult));
+          OPTIONAL_FIELDS(giveUpBtn, watchAdGetTintBtn, dressImg, dressImgResult, dressInWatchView,
+                          dressInWatchViewResult));

@@ -147,7 +147,11 @@ void BrainLevelTopUiScript::WireDetectiveCase() {
     detectivePanel->SetActive(true);
     timers::WatchValue(this, &DetectiveLevelManager::PlayerHealth, [this](int health) {
         for (int i = 0; i < healthIcons.Count(); ++i) healthIcons[i]->SetActive(health > i);
-        timerPanel->SetActive(health != DetectiveLevelManager::kMaxHealth);
+        const bool missing = health < DetectiveLevelManager::kMaxHealth;
+        timerPanel->SetActive(missing);
+        // Full hearts have nothing to refill: no video to watch for nothing.
+        restoreHealthButton->SetInteractable(missing);
+        if (restoreHealthMark) restoreHealthMark->SetActive(missing);
     });
     timers::WatchValue(this, &DetectiveLevelManager::HealthRestoreTimer,
                        [this](double wait) { timerText->text = MinutesAndSeconds(wait); });
@@ -197,5 +201,5 @@ COMPONENT(BrainLevelTopUiScript,
           FIELDS(homeButton, resetButton, skipButton, tipButton, addKeyButton, restoreHealthButton, zhuanpanButton,
                  keyCountText, timerText, levelDesText, timerZhuanpanText, detectivePanel, timerPanel, adImageObj,
                  healthIcons, zhuanpanBtnAni, kankanTishi, levelSprites, iconImage),
-          OPTIONAL_FIELDS(tanchuButton, tanchuAni, tishiAnniuAni),
+          OPTIONAL_FIELDS(tanchuButton, tanchuAni, tishiAnniuAni, restoreHealthMark),
           OPERATIONS(refreshIQ, readShowTishi, hiddenTishi, hiddenTanchu, tintWatchRewardAD));

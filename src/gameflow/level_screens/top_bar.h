@@ -19,6 +19,8 @@ public:
     Ref<Label> levelDesText;
     Ref<Label> timerZhuanpanText;
     Ref<SceneObject> detectivePanel, timerPanel, adImageObj;
+    /// Optional: the + on the hearts, shown only while a heart is missing, as the button offers a video only then.
+    Ref<SceneObject> restoreHealthMark;
     List<Ref<SceneObject>> healthIcons;
     Ref<TweenAnimation> zhuanpanBtnAni, tanchuAni;
     /// The nudge: the tip button's motion, if it has one, and the words beside it.

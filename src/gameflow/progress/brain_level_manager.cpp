@@ -43,6 +43,8 @@ struct State {
     std::string conclusion;
     double levelStartTime = 0;
     List<Ref<BrainLevelInfo>> levels;
+    /// The player has gone on from the last level of the main road, and has yet to be told.
+    bool roadEnded = false;
 
     List<IQLevelDes> iqList;
     /// Into `iqList`.
@@ -144,10 +146,21 @@ void BrainLevelManager::EnterLevel(Ref<BrainLevelInfo> level) {
 void BrainLevelManager::EnterNextLevel() {
     if (!IsLevelPlaced()) return;
     const Ref<BrainLevelInfo> next = currentLevel()->NextLevel.As<BrainLevelInfo>();
-    next ? EnterLevel(next) : BackToHome();
+    if (next) return EnterLevel(next);
+    if (currentLevel()->isThemeLevel) return BackToHome();
+    // Past the end of the main road: its whole list, which says so once it stands.
+    Own().roadEnded = true;
+    EnterLevelSelectionScene();
 }
 
-void BrainLevelManager::BackToHome() { level_visit::LeaveFor(GameSetting::Main->BrainLevelHomeScene); }
+void BrainLevelManager::BackToHome() {
+    // A level entered other than from a list goes back to the main road's, rather than to an empty page.
+    if (Own().levels.empty() && !(currentLevel() && currentLevel()->isThemeLevel))
+        Own().levels = instance->infoListSort;
+    level_visit::LeaveFor(GameSetting::Main->BrainLevelHomeScene);
+}
+
+bool BrainLevelManager::TakeRoadEnded() { return std::exchange(Own().roadEnded, false); }
 
 void BrainLevelManager::EnterLevelSelectionScene() { EnterLevelSelectionScene(instance->infoListSort); }
 

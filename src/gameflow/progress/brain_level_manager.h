@@ -29,10 +29,12 @@ public:
 
     /// Refuses a locked level with a message. The level need not be in any list.
     static void EnterLevel(Ref<BrainLevelInfo> level);
-    /// After the last level, the selection.
+    /// After the last level of a chapter, its selection; after the last of the main road, the main road's.
     static void EnterNextLevel();
-    /// To the level selection, as it was last filled.
+    /// To the level selection, as it was last filled, or else the main road's.
     static void BackToHome();
+    /// Whether the player has just gone on from the last level of the main road; true only once.
+    static bool TakeRoadEnded();
     static void EnterLevelSelectionScene();
     static void EnterLevelSelectionScene(const List<Ref<BrainLevelInfo>>& levels);
 

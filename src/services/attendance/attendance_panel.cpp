@@ -12,7 +12,8 @@
 namespace {
 
 constexpr float kStartDelay = 0.3f;
-constexpr float kPauseAfterOfflineNotice = 1;
+/// Between a notice that the player has closed and the panel, so that the one is gone before the other comes.
+constexpr float kPauseAfterNotice = 1;
 
 struct AttendanceState {
     /// The panel opens by itself at most once in a run.
@@ -62,18 +63,21 @@ public:
 
 private:
     void GiveNetworkNotice() {
+        // The panel waits for the notice to be read rather than opening under it.
         if (!SaveHandler::GetSystemData(kNetworkNoticeKey, false)) {
-            CommonMessagePanelScript::ShowMessage("游戏将要使用网络以提供更好的游戏体验");
             SaveHandler::SetSystemData(kNetworkNoticeKey, true, true);
-            initAttent();
+            AfterNotice("游戏将要使用网络以提供更好的游戏体验");
         } else if (reachability::IsOnline()) {
             initAttent();
         } else {
-            CommonMessagePanelScript::ShowMessageHasAction(
-                "当前无网络连接，可能会导致游戏数据丢失，请连接网络后继续游戏", [self = Ref(this)] {
-                    if (self) timers::After(self, kPauseAfterOfflineNotice, [self] { self->initAttent(); });
-                });
+            AfterNotice("当前无网络连接，可能会导致游戏数据丢失，请连接网络后继续游戏");
         }
+    }
+
+    void AfterNotice(const std::string& notice) {
+        CommonMessagePanelScript::ShowMessageHasAction(notice, [self = Ref(this)] {
+            if (self) timers::After(self, kPauseAfterNotice, [self] { self->initAttent(); });
+        });
     }
 
     void initAttent() {

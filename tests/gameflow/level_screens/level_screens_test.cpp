@@ -150,6 +150,14 @@ TEST_F(LevelScreensTest, OfflineTheRoadEndsAfterLevelTen) {
     EXPECT_FALSE(Level(11)->IsUnlocked());
 }
 
+TEST_F(LevelScreensTest, PastTheLastLevelTheMainRoadIsListedAndSaysSo) {
+    Play(Level(12));
+    Solve();
+    Press("NextLevel");
+    player.WaitFor("MessageConfirm");
+    EXPECT_TRUE(player.Reads("1/12") && player.Reads("这已经是最后一关啦"));
+}
+
 TEST_F(LevelScreensTest, AnInterstitialComesOnlyAfterALongLevel) {
     for (const auto& [seconds, shown] : {std::pair{30.0f, false}, {40.0f, true}}) {
         Play(Level(6));
@@ -217,10 +225,13 @@ TEST_F(LevelScreensTest, CountsDownTheTurntableAndInCasesTheHealth) {
     EXPECT_TRUE(player.Reads("领福利啦"));
 
     Play(Case(1));
-    EXPECT_FALSE(player.Sees("SkipButton") || player.Sees("HealthTimer"));
+    EXPECT_FALSE(player.Sees("SkipButton") || player.Sees("HealthTimer") || player.Sees("HealthPlus"));
+    Press("RestoreHealthButton");
+    EXPECT_FALSE(player.Sees("MessageConfirm")) << "full hearts offer no video";
     DetectiveLevelManager::StepError();
     player.Frames(2);
     EXPECT_TRUE(player.Sees("Health2") && !player.Sees("Health3") && player.Sees("HealthTimer"));
+    EXPECT_TRUE(player.Sees("HealthPlus"));
     Press("RestoreHealthButton");
     Press("MessageConfirm");
     WatchVideo();

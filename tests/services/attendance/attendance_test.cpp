@@ -15,7 +15,9 @@ protected:
         StatsManager::FinishedTutorial(TutorialType::Main);
         player.Wait(1);
         EXPECT_TRUE(Player::Reads("游戏将要使用网络"));
+        EXPECT_FALSE(Player::Sees("Day1")) << "the panel waits for the notice to be read";
         TapAndWait("MessageConfirm");
+        player.WaitFor("Day1", 2);
     }
     ~AttendanceTest() override { EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()); }
 

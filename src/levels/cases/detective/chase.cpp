@@ -1,5 +1,12 @@
 #include "levels/cases/detective/chase.h"
 
+namespace {
+
+/// How long the empty street is seen after an escape, before the choice of what next.
+constexpr float kEscapeSeconds = 1;
+
+}  // namespace
+
 void ZXZhuijiFanren::OnCreate() {
     fanrenBeginPos = fanrenObj->LocalPosition();
     jingchaBeginPos = jingchaObj->LocalPosition();
@@ -7,7 +14,11 @@ void ZXZhuijiFanren::OnCreate() {
     zhongdianObj->SetActive(false);
     isLeft = zhongdianPos.x < fanrenBeginPos.x;
 
-    zhuiBtn->onClick.Subscribe(this, [this] { Advance(jingchaObj, zhuiSpeed); });
+    // The chase button is a drum: every press is a step, taken as the finger lands. A click would be refused while
+    // the button swells from the press before, and the fastest drummer would not move at all.
+    input::Listen(zhuiBtn->Object(), Pointer::Down, this, [this] {
+        if (!isOver && zhuiBtn->IsInteractable()) Advance(jingchaObj, zhuiSpeed);
+    });
     restartBtn->onClick.Subscribe(this, [this] { End(failAction); });
     ShowButtons(false);
     Object()->SetActive(false);
@@ -40,9 +51,15 @@ void ZXZhuijiFanren::Advance(Ref<SceneObject> runner, float distance) const {
     runner->SetLocalX(runner->LocalPosition().x + (isLeft ? -distance : distance));
 }
 
-void ZXZhuijiFanren::ShowButtons(bool escaped) const {
+void ZXZhuijiFanren::ShowButtons(bool escaped) {
     zhuiBtn->Object()->SetActive(!escaped);
     restartBtn->Object()->SetActive(escaped);
+    // The culprit is away into the alley, not left standing where the policeman would be drawn over him.
+    fanrenObj->SetActive(!escaped);
+    showEscaped.Cancel();
+    if (!escapedView) return;
+    escapedView->SetActive(false);
+    if (escaped) showEscaped = timers::After(this, kEscapeSeconds, [this] { escapedView->SetActive(true); });
 }
 
 void ZXZhuijiFanren::End(Action outcome) const {
@@ -50,4 +67,5 @@ void ZXZhuijiFanren::End(Action outcome) const {
     if (outcome) outcome();
 }
 
-COMPONENT(ZXZhuijiFanren, FIELDS(fanrenObj, jingchaObj, zhongdianObj, zhuiBtn, restartBtn, zhuiSpeed, paoSpeed));
+COMPONENT(ZXZhuijiFanren, FIELDS(fanrenObj, jingchaObj, zhongdianObj, zhuiBtn, restartBtn, zhuiSpeed, paoSpeed),
+          OPTIONAL_FIELDS(escapedView));

@@ -2,12 +2,16 @@
 
 #include "engine/engine.h"
 
-/// The chase after a solved case: the culprit runs by himself, and each press moves the policeman one step.
+/// The chase after a solved case: the culprit runs by himself, and each press of the chase button, as it lands,
+/// moves the policeman one step.
 class ZXZhuijiFanren : public Component {
 public:
     /// The culprit, the policeman, and the mark beyond which the culprit has escaped.
     Ref<SceneObject> fanrenObj, jingchaObj, zhongdianObj;
     Ref<Button> zhuiBtn, restartBtn;
+    /// Optional: shown a moment after an escape, holding the restart button, so that what takes the next press is
+    /// not under the finger that was drumming.
+    Ref<SceneObject> escapedView;
     /// The policeman's step, in local units.
     float zhuiSpeed = 0;
     /// The culprit's local units a second.
@@ -21,11 +25,12 @@ private:
     void OnUpdate() override;
     void Advance(Ref<SceneObject> runner, float distance) const;
     bool IsAhead(float x, float other) const { return isLeft ? x < other : x > other; }
-    void ShowButtons(bool escaped) const;
+    void ShowButtons(bool escaped);
     void End(Action outcome) const;
 
     Action finishAction, failAction;
     Vec3 fanrenBeginPos, jingchaBeginPos, zhongdianPos;
     bool isOver = false;
     bool isLeft = false;
+    Subscription showEscaped;
 };

@@ -47,9 +47,10 @@ private:
     static constexpr std::array wuPinTypes{Kind::甜品, Kind::甜品,     Kind::甜品,     Kind::字母,
                                            Kind::字母, Kind::字母,     Kind::数字,     Kind::数字,
                                            Kind::数字, Kind::海洋生物, Kind::海洋生物, Kind::海洋生物};
-    static constexpr std::array titleList{"请找到3个甜品", "请找到2个甜品",   "请找到1个甜品",   "请找到3个字母",
-                                          "请找到2个字母", "请找到1个字母",   "请找到3个数字",   "请找到2个数字",
-                                          "请找到1个数字", "找到3个海洋生物", "找到2个海洋生物", "找到1个海洋生物"};
+    static constexpr std::array titleList{"请找到3个甜品",     "请找到2个甜品",     "请找到1个甜品",
+                                          "请找到3个字母",     "请找到2个字母",     "请找到1个字母",
+                                          "请找到3个数字",     "请找到2个数字",     "请找到1个数字",
+                                          "请找到3个海洋生物", "请找到2个海洋生物", "请找到1个海洋生物"};
 
     void OnCreate() override { Instance = this; }
 

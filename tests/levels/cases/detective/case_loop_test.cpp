@@ -178,6 +178,48 @@ TEST_F(CaseLoopTest, ALostChaseIsRunAgainAndTheFirstCasePaysWithoutVideoOrNetwor
     EXPECT_EQ(StatsManager::KeyCount(), keys + 2);
 }
 
+TEST_F(CaseLoopTest, EveryPressOfTheDrumIsAStepFromTheFirstOn) {
+    Investigate(2);
+    SolveCase(player);
+    Tap("RaiseAlarm");
+    player.WaitFor("StartChase");
+    player.Wait(1);
+    // The quickest drummer: a frame down and a frame up, from the press that starts the chase onwards, while the
+    // button still swells from the press before.
+    const Vec2 place = Spot("StartChase").OnScreen();
+    const auto drum = [&] {
+        input::ReportFingerDown(0, place);
+        player.Frames(1);
+        input::ReportFingerUp(0);
+        player.Frames(1);
+    };
+    drum();
+    const float start = Player::Find("Officer")->LocalPosition().x;
+    for (int press = 1; press <= 5; ++press) {
+        drum();
+        EXPECT_EQ(Player::Find("Officer")->LocalPosition().x, start + 30 * press);
+    }
+    while (Player::Sees("RunButton")) drum();
+    EXPECT_TRUE(Player::Sees("RewardOffer"));
+}
+
+TEST_F(CaseLoopTest, AfterAnEscapeTheWayOnStandsClearOfTheDrum) {
+    Investigate(2);
+    SolveCase(player);
+    Tap("RaiseAlarm");
+    Tap("StartChase");
+    const Vec2 drum = Spot("RunButton").OnScreen();
+    player.WaitUntil([] { return !Player::Sees("RunButton"); }, "the escape");
+    EXPECT_FALSE(Player::Sees("Runaway")) << "the culprit is away into the alley";
+    player.WaitFor("GiveUpChase", 2);
+    const Ref<SceneObject> underTheFinger = input::HitTest(drum);
+    EXPECT_FALSE(underTheFinger && underTheFinger->GetComponentInParent<Button>());
+    const int keys = StatsManager::KeyCount();
+    Tap("GiveUpChase");
+    WaitForCase(3);
+    EXPECT_EQ(StatsManager::KeyCount(), keys);
+}
+
 TEST_F(CaseLoopTest, TheChaseIsSilentWithEffectsSwitchedOff) {
     SoundManager::Instance->SetEffectSoundVolume(0);
     ReachReward(1);
