@@ -36,17 +36,18 @@ WALKTHROUGH(spreading_pancake) {
     player.Key(ControlKey::Upright);
     player.ExpectWrongMark();
     player.ExpectRestarted();
-    // Laid flat at once, the pancake is too small; never laid flat, the batter runs over the rim.
+    // Held straight at once, as the note of the tipped phone asks, the pancake is too small.
     player.Key(ControlKey::Rest);
     player.HoldKey(ControlKey::TiltRight, 0.7f);
-    player.Key(ControlKey::FaceUp);
+    player.Key(ControlKey::Rest);
     player.ExpectWrongMark();
     player.Expect(batter() < 0.9f, "a small pancake");
     player.ExpectRestarted();
-    player.Key(ControlKey::Rest);
+    // Left tipped, the batter runs over the rim, and that is judged as it happens.
     player.HoldKey(ControlKey::TiltRight, 0.7f);
-    player.ExpectWrongMark(6);
-    player.Expect(batter() > 1.08f, "batter over the rim");
+    player.WaitUntil([&] { return batter() > 1.08f; }, "the batter over the rim");
+    player.ExpectWrongMark(0.5f);
+    player.Shot("overflowed");
     player.ExpectRestarted();
     // Laid flat as the batter reaches the rim.
     player.Key(ControlKey::Rest);
@@ -54,4 +55,7 @@ WALKTHROUGH(spreading_pancake) {
     player.WaitUntil([&] { return batter() >= 0.93f; }, "the batter nearing the rim");
     player.Key(ControlKey::FaceUp);
     player.ExpectCleared();
+    player.WaitUntil([] { return Player::Reads("下一关"); }, "the win screen");
+    player.Wait(1);
+    player.Expect(!Player::Reads("拿正"), "no note of the phone over the win screen");
 }
