@@ -64,16 +64,22 @@ WALKTHROUGH(forgotten_passcode) {
     const Spot screen("Phone");
     player.Tap(screen);
     player.ExpectWrongMark();  // the screen is off
+    player.Tap("HomeKey");
+    player.ExpectWrongMark();  // nor does the home button wake it
     player.Tap("PowerKey");
+    player.WaitFor("TooShort", 1);
+    player.Shot("too_short");
     player.ExpectNotCleared(1);
     Player::Expect(Player::Sees("Dark"), "a tap on the side key to leave the phone off");
     player.Hold("PowerKey", 1.3f);
     player.WaitFor("LockScreen", 1);
+    player.Shot("lock_screen");
     player.Drag(screen.Offset(0, 150), screen.Offset(0, -150), 0.4f);
     player.ExpectNotCleared(1);
     Player::Expect(!Player::Sees("Pad"), "a swipe down to leave the lock screen shut");
     player.Drag(screen.Offset(0, -150), screen.Offset(0, 150), 0.4f);
     player.WaitFor("Pad", 1);
+    player.Shot("pad");
     player.Tap("One");
     player.ExpectWrongMark();
     player.Tap("Fingerprint");
