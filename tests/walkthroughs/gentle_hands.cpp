@@ -14,12 +14,24 @@ WALKTHROUGH(pram_lullaby) {
     player.ExpectWrongMark();
     player.Tap("Baby");
     player.ExpectWrongMark();
-    // Tipped all the way, the pram rushes past and startles him.
+    // Tipped all the way, the pram rushes past and startles him; it stays in the room.
     player.HoldKey(ControlKey::TiltRight, 1.4f);
     player.ExpectWrongMark();
+    player.Wait(0.5f);
+    player.Expect(LocalX("Pram") < 190, "the pram to stop short of the edge of the screen");
     player.Key(ControlKey::Rest);
     player.ExpectRestarted();
-    // A gentle push over and back.
+    // Barely tipped, it creeps over and back too slowly to lull him, and that is said.
+    player.HoldKey(ControlKey::TiltRight, 0.08f);
+    player.WaitUntil([] { return LocalX("Pram") > 150; }, "the pram creeping to the right", 20);
+    player.HoldKey(ControlKey::TiltLeft, 0.16f);
+    player.WaitFor("StillCrying", 20);
+    player.Shot("too_slow");
+    player.ExpectNotCleared(1);
+    player.HoldKey(ControlKey::TiltLeft, 0.3f);
+    player.WaitUntil([] { return LocalX("Pram") < -150; }, "the pram back at the left", 10);
+    player.Key(ControlKey::Rest);
+    // A push over and back, a little harder.
     player.HoldKey(ControlKey::TiltRight, 0.5f);
     player.WaitUntil([] { return LocalX("Pram") > 150; }, "the pram rolling to the right");
     player.HoldKey(ControlKey::TiltLeft, 1);
