@@ -25,7 +25,10 @@ WALKTHROUGH(lost_chick) {
     player.Drag(Spot("Hill").Offset(60, -40), Spot("Hill").Offset(60, -240));
     player.Expect(rocks() && hillX() == 110, "a hill pushed down to rock where it is");
     player.Wait(1);
-    // Either way along the skyline it goes where the finger takes it.
+    // Either way along the skyline it goes where the finger takes it, and so does the far one.
+    const float farX = Player::Find("FarHill")->LocalPosition().x;
+    player.Drag(Spot("FarHill").Offset(0, -30), Spot("FarHill").Offset(-80, -30));
+    player.Expect(Player::Find("FarHill")->LocalPosition().x < farX - 60, "the far hill to slide too");
     player.Drag(Spot("Hill").Offset(60, -40), Spot("Hill").Offset(210, -40));
     player.Expect(std::abs(hillX() - 260) < 2, "the hill to follow the finger to the right");
     player.Shot("found");

@@ -73,6 +73,7 @@ WALKTHROUGH(forgotten_passcode) {
     Player::Expect(Player::Sees("Dark"), "a tap on the side key to leave the phone off");
     player.Hold("PowerKey", 1.3f);
     player.WaitFor("LockScreen", 1);
+    player.Expect(!Player::Sees("TooShort"), "no word of too short a press once the phone is on");
     player.Shot("lock_screen");
     player.Drag(screen.Offset(0, 150), screen.Offset(0, -150), 0.4f);
     player.ExpectNotCleared(1);

@@ -131,7 +131,9 @@ WALKTHROUGH(rotten_bridge) {
     player.Wait(1.2f);
     player.MoveTo("Landing");
     player.Release();
+    player.Expect(!Player::Sees("FlewBack"), "no word of going back when he is let go on the far bank");
     player.WaitFor("Arrived", 2);
+    player.Expect(Player::Sees("FarBank/Flag"), "the flag of the far bank to stand there still");
     player.Shot("far_bank");
     // A few separate taps of the key tip the phone enough for the board to roll, until the box stops it.
     const auto skaterX = [] { return Player::Find("Skater")->LocalPosition().x; };
