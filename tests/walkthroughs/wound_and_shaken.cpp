@@ -48,4 +48,7 @@ WALKTHROUGH(ketchup_on_the_chips) {
     player.Shot("poured");
     player.Release();
     player.ExpectCleared();
+    player.Key(ControlKey::Shake);
+    player.Wait(0.5f);
+    player.Expect(!Player::Sees("Aim"), "a shake after the win to say nothing");
 }
