@@ -9,7 +9,8 @@ WALKTHROUGH(wind_up_mouse) {
     const Ref<SceneObject> crank = player.Find("Crank");
     // Two fingers on the key where it is drawn.
     player.Pinch("Crank", 1, 200, 0.8f);
-    player.Expect(crank->LocalAngle() == 0, "a twist the wrong way to wind nothing");
+    player.WaitFor("Slack", 1);
+    player.Expect(crank->LocalAngle() == 0, "a twist the wrong way to wind nothing, and to say so");
     player.Pinch("Crank", 1, -240, 1);
     player.ExpectNotCleared(1);
     player.Expect(crank->LocalAngle() != 0 && player.Find("Mouse")->LocalScale().y < 1.75f,
