@@ -16,7 +16,21 @@ WALKTHROUGH(lost_chick) {
     player.ExpectWrongMark();
     player.Tap(Spot("RoundChick").Offset(0, 40));
     player.ExpectNotCleared();
-    player.Drag("Hill", {-90, 86});
+    const auto rocks = [] { return Player::Find("Hill")->Require<TweenAnimation>()->IsPlaying(); };
+    const auto hillX = [] { return Player::Find("Hill")->LocalPosition().x; };
+    // Pressed, or pushed down into the field, the hill only rocks on its skyline.
+    player.Tap(Spot("Hill").Offset(60, -40));
+    player.Expect(rocks(), "a tapped hill to rock");
+    player.Wait(1);
+    player.Drag(Spot("Hill").Offset(60, -40), Spot("Hill").Offset(60, -240));
+    player.Expect(rocks() && hillX() == 110, "a hill pushed down to rock where it is");
+    player.Wait(1);
+    // Either way along the skyline it goes where the finger takes it, and so does the far one.
+    const float farX = Player::Find("FarHill")->LocalPosition().x;
+    player.Drag(Spot("FarHill").Offset(0, -30), Spot("FarHill").Offset(-80, -30));
+    player.Expect(Player::Find("FarHill")->LocalPosition().x < farX - 60, "the far hill to slide too");
+    player.Drag(Spot("Hill").Offset(60, -40), Spot("Hill").Offset(210, -40));
+    player.Expect(std::abs(hillX() - 260) < 2, "the hill to follow the finger to the right");
     player.Shot("found");
     player.Tap("RoundChick");
     player.ExpectCleared();

@@ -14,12 +14,24 @@ WALKTHROUGH(pram_lullaby) {
     player.ExpectWrongMark();
     player.Tap("Baby");
     player.ExpectWrongMark();
-    // Tipped all the way, the pram rushes past and startles him.
+    // Tipped all the way, the pram rushes past and startles him; it stays in the room.
     player.HoldKey(ControlKey::TiltRight, 1.4f);
     player.ExpectWrongMark();
+    player.Wait(0.5f);
+    player.Expect(LocalX("Pram") < 190, "the pram to stop short of the edge of the screen");
     player.Key(ControlKey::Rest);
     player.ExpectRestarted();
-    // A gentle push over and back.
+    // Barely tipped, it creeps over and back too slowly to lull him, and that is said.
+    player.HoldKey(ControlKey::TiltRight, 0.08f);
+    player.WaitUntil([] { return LocalX("Pram") > 150; }, "the pram creeping to the right", 20);
+    player.HoldKey(ControlKey::TiltLeft, 0.16f);
+    player.WaitFor("StillCrying", 20);
+    player.Shot("too_slow");
+    player.ExpectNotCleared(1);
+    player.HoldKey(ControlKey::TiltLeft, 0.3f);
+    player.WaitUntil([] { return LocalX("Pram") < -150; }, "the pram back at the left", 10);
+    player.Key(ControlKey::Rest);
+    // A push over and back, a little harder.
     player.HoldKey(ControlKey::TiltRight, 0.5f);
     player.WaitUntil([] { return LocalX("Pram") > 150; }, "the pram rolling to the right");
     player.HoldKey(ControlKey::TiltLeft, 1);
@@ -36,17 +48,18 @@ WALKTHROUGH(spreading_pancake) {
     player.Key(ControlKey::Upright);
     player.ExpectWrongMark();
     player.ExpectRestarted();
-    // Laid flat at once, the pancake is too small; never laid flat, the batter runs over the rim.
+    // Held straight at once, as the note of the tipped phone asks, the pancake is too small.
     player.Key(ControlKey::Rest);
     player.HoldKey(ControlKey::TiltRight, 0.7f);
-    player.Key(ControlKey::FaceUp);
+    player.Key(ControlKey::Rest);
     player.ExpectWrongMark();
     player.Expect(batter() < 0.9f, "a small pancake");
     player.ExpectRestarted();
-    player.Key(ControlKey::Rest);
+    // Left tipped, the batter runs over the rim, and that is judged as it happens.
     player.HoldKey(ControlKey::TiltRight, 0.7f);
-    player.ExpectWrongMark(6);
-    player.Expect(batter() > 1.08f, "batter over the rim");
+    player.WaitUntil([&] { return batter() > 1.08f; }, "the batter over the rim");
+    player.ExpectWrongMark(0.5f);
+    player.Shot("overflowed");
     player.ExpectRestarted();
     // Laid flat as the batter reaches the rim.
     player.Key(ControlKey::Rest);
@@ -54,4 +67,7 @@ WALKTHROUGH(spreading_pancake) {
     player.WaitUntil([&] { return batter() >= 0.93f; }, "the batter nearing the rim");
     player.Key(ControlKey::FaceUp);
     player.ExpectCleared();
+    player.WaitUntil([] { return Player::Reads("下一关"); }, "the win screen");
+    player.Wait(1);
+    player.Expect(!Player::Reads("拿正"), "no note of the phone over the win screen");
 }

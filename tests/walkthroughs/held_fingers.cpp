@@ -12,9 +12,22 @@ WALKTHROUGH(hidden_game_icon) {
     };
     player.Tap("GameIcon");
     player.ExpectWrongMark();  // a tap starts the game
+    const Vec2 icon = Spot("GameIcon").OnScreen();
+    player.WaitUntil([] { return !Player::Sees("WrongMark"); }, "the mark to go");
     player.Drag("GameIcon", "StudyFolder");
-    player.ExpectWrongMark();    // it will not move before it wiggles
+    player.ExpectWrongMark();  // it will not move before it wiggles, and so the game opens
+    player.Expect(Distance(Spot("WrongMark").OnScreen(), icon) < 20, "the game to open where its icon is");
     player.ExpectWrongMark(10);  // Mum comes in and sees it
+    player.ExpectRestarted();
+
+    // Loosened but let go beside the folder, it goes back with a word.
+    player.Press("GameIcon");
+    player.Wait(1.2f);
+    player.MoveTo(Spot("GameIcon").Offset(0, -150));
+    player.Release();
+    player.WaitFor("Astray", 1);
+    player.Shot("astray");
+    player.ExpectWrongMark(10);
     player.ExpectRestarted();
 
     hide();
@@ -27,6 +40,8 @@ WALKTHROUGH(hidden_game_icon) {
 
     hide();
     player.Shot("hidden");
+    player.WaitFor("Steps", 8);
+    player.Shot("knocking");
     player.ExpectCleared(10);
 }
 
@@ -49,16 +64,23 @@ WALKTHROUGH(forgotten_passcode) {
     const Spot screen("Phone");
     player.Tap(screen);
     player.ExpectWrongMark();  // the screen is off
+    player.Tap("HomeKey");
+    player.ExpectWrongMark();  // nor does the home button wake it
     player.Tap("PowerKey");
+    player.WaitFor("TooShort", 1);
+    player.Shot("too_short");
     player.ExpectNotCleared(1);
     Player::Expect(Player::Sees("Dark"), "a tap on the side key to leave the phone off");
     player.Hold("PowerKey", 1.3f);
     player.WaitFor("LockScreen", 1);
+    player.Expect(!Player::Sees("TooShort"), "no word of too short a press once the phone is on");
+    player.Shot("lock_screen");
     player.Drag(screen.Offset(0, 150), screen.Offset(0, -150), 0.4f);
     player.ExpectNotCleared(1);
     Player::Expect(!Player::Sees("Pad"), "a swipe down to leave the lock screen shut");
     player.Drag(screen.Offset(0, -150), screen.Offset(0, 150), 0.4f);
     player.WaitFor("Pad", 1);
+    player.Shot("pad");
     player.Tap("One");
     player.ExpectWrongMark();
     player.Tap("Fingerprint");

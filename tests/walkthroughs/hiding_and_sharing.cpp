@@ -8,13 +8,24 @@ WALKTHROUGH(hide_and_seek_piglet) {
     player.ExpectNotCleared(3.5f);
     // At the end of the count all duck out of sight, but the piglet pops straight back up.
     player.Expect(!player.Sees("Boy") && !player.Sees("BoyHead") && !player.Sees("SheepHead"), "the others hide");
-    player.Expect(player.Sees("Pig"), "the piglet will not stay hidden");
+    player.Expect(player.Sees("Pig") && player.Sees("Hungry"), "the piglet, hungry, will not stay hidden");
     player.Shot("hidden");
     player.ExpectNotCleared(2);
+    // Hidden by hand behind the bush or in the box, it comes straight back.
+    player.Drag("Pig", "Bush");
+    player.WaitFor("Hungry", 1);
+    player.Wait(1);
     player.Drag("Pig", "Box");
     player.ExpectWrongMark();
     player.WaitFor("Pig");
     player.Wait(1);
+    // The apple let go anywhere else goes back to the tree.
+    for (const char* spot : {"Bush", "Pig"}) {
+        player.Drag("Apple", spot);
+        player.WaitFor("AppleBack", 1);
+        player.Shot("apple_back");
+        player.Wait(1.5f);
+    }
     player.Drag("Apple", "Box");
     player.ExpectCleared();
 }

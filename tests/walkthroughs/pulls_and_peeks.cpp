@@ -32,7 +32,7 @@ WALKTHROUGH(stretchy_cat_window) {
     player.ExpectWrongMark();
     player.Expect(YOf("Head") < neck + 80, "the cross cat stays short");
     player.Wait(1.5f);
-    player.Tap("Head");
+    player.Rub("Head", {60, 0}, 4);  // stroked, as the tip says
     player.WaitFor("Purring");
     player.Shot("petted");
     player.Drag("Head", {110, 200});

@@ -108,8 +108,11 @@ WALKTHROUGH(ceiling_hen) {
 }
 
 WALKTHROUGH(rotten_bridge) {
+    // Dragged or tapped, 小明 stays in his seat, and that is said.
     player.Drag("Passenger", "Landing");
-    player.Wait(1);
+    player.WaitFor("Belted", 1);
+    player.Shot("belted");
+    player.Wait(2);
     player.Tap("Passenger");
     player.Wait(2);
     Player::Expect(Player::Sees("Car/Passenger"), "without a hold the boy stays in the car");
@@ -117,17 +120,39 @@ WALKTHROUGH(rotten_bridge) {
     player.Wait(2.3f);
     player.Shot("fall");
     ExpectLost(player);
+    // Lifted, but let go over the river, he goes back with a word.
+    player.Press("Passenger");
+    player.Wait(1.2f);
+    player.MoveTo(Spot("Landing").Offset(-240, 0));
+    player.Release();
+    player.WaitFor("FlewBack", 1);
+    player.Wait(1);
     player.Press("Passenger");
     player.Wait(1.2f);
     player.MoveTo("Landing");
     player.Release();
-    player.WaitFor("Skater");
-    player.Wait(0.5f);
+    player.Expect(!Player::Sees("FlewBack"), "no word of going back when he is let go on the far bank");
+    player.WaitFor("Arrived", 2);
+    player.Expect(Player::Sees("FarBank/Flag"), "the flag of the far bank to stand there still");
     player.Shot("far_bank");
-    player.HoldKey(ControlKey::TiltRight, 0.8f);
-    player.ExpectNotCleared(4);
-    player.Drag("Box", Spot("Box").Offset(-120, 110));
+    // A few separate taps of the key tip the phone enough for the board to roll, until the box stops it.
+    const auto skaterX = [] { return Player::Find("Skater")->LocalPosition().x; };
+    for (int tap = 0; tap < 3; ++tap) {
+        player.HoldKey(ControlKey::TiltRight, 0.1f);
+        player.Wait(0.3f);
+    }
+    player.WaitUntil([&] { return skaterX() > -150; }, "the board rolling after a few taps of the key", 3);
+    player.WaitFor("InTheWay", 10);
+    player.ExpectNotCleared(1);
+    // Lifted as high as it goes, the box sits on the grass beside the road.
+    const float roadY = player.Find("Box")->LocalPosition().y;
+    player.Drag("Box", Spot("Box").Offset(0, 250));
+    player.Expect(player.Find("Box")->LocalPosition().y <= roadY + 81, "the box to stay on the grass, not in the sky");
+    player.Shot("box_lifted");
     player.ExpectCleared();
+    player.WaitUntil([] { return Player::Reads("下一关"); }, "the win screen");
+    player.Wait(1);
+    player.Expect(!Player::Reads("拿正"), "no note of the phone over the win screen");
 }
 
 WALKTHROUGH(spring_to_cloud) {

@@ -20,8 +20,17 @@ WALKTHROUGH(unhappy_girl) {
     player.ExpectNotCleared();
     player.Rub("Not", {35, 0}, 2);
     player.ExpectNotCleared();
-    player.Rub("Not", {35, 0}, 12);
+    player.Expect(player.Find("Not")->Require<Label>()->color.a > 0.5f, "a short rub to leave the word readable");
+    // The eraser from the ledge, rubbed to and fro over the word.
+    const Vec2 eraser = Spot("Eraser").OnScreen();
+    player.Press("Eraser");
+    player.MoveTo("Not", 0.6f);
+    for (int stroke = 0; stroke < 12; ++stroke) player.MoveTo(Spot("Not").Offset(stroke % 2 ? -35 : 35, 0), 0.15f);
+    player.Shot("erased");
+    player.Release();
     player.ExpectCleared();
+    player.Wait(1);
+    player.Expect(Distance(Spot("Eraser").OnScreen(), eraser) < 2, "the eraser back on its ledge");
 }
 
 WALKTHROUGH(worm_number) {

@@ -7,14 +7,22 @@ WALKTHROUGH(wind_up_mouse) {
     player.Tap("Mouse");
     player.ExpectWrongMark();
     const Ref<SceneObject> crank = player.Find("Crank");
-    player.Pinch("Key", 1, 200, 0.8f);
-    player.Expect(crank->LocalAngle() == 0, "a twist the wrong way to wind nothing");
-    player.Pinch("Key", 1, -240, 1);
+    // Two fingers on the key where it is drawn.
+    player.Pinch("Crank", 1, 200, 0.8f);
+    player.WaitFor("Slack", 1);
+    player.Expect(crank->LocalAngle() == 0, "a twist the wrong way to wind nothing, and to say so");
+    player.Pinch("Crank", 1, -240, 1);
     player.ExpectNotCleared(1);
     player.Expect(crank->LocalAngle() != 0 && player.Find("Mouse")->LocalScale().y < 1.75f,
                   "the key to turn with the fingers and the mouse to crouch on its spring");
-    player.Pinch("Key", 1, -300, 1);
+    // The other way of two fingers: one kept down on the key, the other turning round it.
+    player.Pin(Spot("Crank").Offset(-40, 0));
+    player.Press(Spot("Crank").Offset(60, 0));
+    player.Circle("Crank", -300, 1.2f);
+    player.Release();
     player.ExpectCleared();
+    player.WaitUntil([] { return Player::Reads("下一关"); }, "the win screen");
+    player.Expect(!Player::Sees("FingerMark"), "no finger left pinned over the win screen");
 }
 
 WALKTHROUGH(ketchup_on_the_chips) {
@@ -29,14 +37,14 @@ WALKTHROUGH(ketchup_on_the_chips) {
     player.Release();
     player.ExpectNotCleared(1);
     player.Expect(!Player::Sees("Ketchup"), "the bottle held calmly over the chips to let nothing out");
-    player.Rub("Bottle", {0, 100}, 8);
+    player.Key(ControlKey::Shake);
     player.WaitFor("Aim", 1);
     player.Shot("missed");
     player.ExpectNotCleared(1);
-    player.Expect(!Player::Sees("Ketchup"), "the bottle shaken away from the chips to let nothing out");
+    player.Expect(!Player::Sees("Ketchup"), "the phone shaken with the bottle on the table to let nothing out");
     player.Press("Bottle");
     player.MoveTo(Spot("Chips").Offset(0, 180), 0.6f);
-    for (int stroke = 0; stroke < 8; ++stroke) player.MoveTo(Spot("Chips").Offset(stroke % 2 ? -100 : 100, 180), 0.15f);
+    player.Key(ControlKey::Shake);
     player.WaitFor("Ketchup", 1);
     player.Shot("poured");
     // Shaken on away from the chips with the ketchup out, it has nothing more to say.
@@ -45,4 +53,7 @@ WALKTHROUGH(ketchup_on_the_chips) {
     player.Expect(!Player::Sees("Aim"), "nothing said once the ketchup is out");
     player.Release();
     player.ExpectCleared();
+    player.Key(ControlKey::Shake);
+    player.Wait(0.5f);
+    player.Expect(!Player::Sees("Aim"), "a shake after the win to say nothing");
 }

@@ -5,6 +5,7 @@
 #include "gameflow/dialogs/video_offer.h"
 #include "gameflow/progress/detective_level_manager.h"
 #include "gameflow/progress/stats_manager.h"
+#include "host/controls/letting_go.h"
 #include "levels/cases/detective/case_controller.h"
 #include "levels/cases/detective/chase.h"
 
@@ -86,6 +87,7 @@ private:
 
         EventMessage::Subscribe(this, EventMessage::EventType::DetectiveLevelClear, [this] {
             Object()->SetActive(true);
+            LetGoOfTheLevel();
             ShowOnly(jiesuanNode);
         });
         broker::Subscribe<AdRewardMes>(this, [this](const AdRewardMes& reward) {

@@ -9,6 +9,7 @@
 #include "gameflow/progress/brain_level_manager.h"
 #include "gameflow/progress/detective_level_manager.h"
 #include "gameflow/tutorial/tutorial_script.h"
+#include "host/controls/letting_go.h"
 #include "host/network/reachability.h"
 
 /// Opens after a solved level with its conclusion, the progress towards the turntable and the ways on.
@@ -66,6 +67,7 @@ private:
     void Open(bool showNativeAd) {
         logs::Debug("BrainLevelConclusionPanelScript.BrainLevelClear");
         Object()->SetActive(true);
+        LetGoOfTheLevel();
         PlaySound(AudioTypeDefault::Audio_Success);
         const int level = BrainLevelManager::CurrentBrainLevelIndex();
         addKeyButtons[level % 2]->Object()->SetActive(false);

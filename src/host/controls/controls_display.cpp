@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 #include "engine/input/desktop_controls.h"
+#include "host/controls/letting_go.h"
 
 namespace {
 
@@ -67,3 +68,11 @@ private:
     void OnLateUpdate() override { Object()->Require<CanvasGroup>()->SetAlpha(PerRun<NotesState>().shown ? 0 : 1); }
 };
 COMPONENT(ControlsHint);
+
+void LetGoOfTheLevel() {
+    DesktopControls& controls = DesktopControls::Current();
+    for (const ControlKey key : {ControlKey::LiftPinned, ControlKey::Rest}) {
+        controls.SetKey(key, true);
+        controls.SetKey(key, false);
+    }
+}

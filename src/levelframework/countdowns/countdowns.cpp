@@ -52,20 +52,8 @@ public:
 };
 COMPONENT(CountDownSetup, OPTIONAL_FIELDS(txtShowTime));
 
-/// Shows its object on coming to life, and again once the components shown with it have had their first frame:
-/// whatever hid it as it was shown (a node fired on enabling or starting, an action of such a node) is undone.
+/// Shows its object on coming to life, even if an earlier component has just hidden it.
 class TimeReadyActive : public Component {
-    void OnCreate() override {
-        Object()->SetActive(true);
-        settling_ = timers::EveryFrame(
-            this,
-            [this] {
-                settling_.Cancel();
-                Object()->SetActive(true);
-            },
-            FramePhase::End);
-    }
-
-    Subscription settling_;
+    void OnCreate() override { Object()->SetActive(true); }
 };
 COMPONENT(TimeReadyActive);

@@ -25,24 +25,19 @@ TEST_F(Countdowns, HidingStartsTheDelayOverAndItFiresOnlyOnce) {
     }
 }
 
-TEST_F(Countdowns, AnObjectHiddenAsItIsShownComesBackByItself) {
+TEST_F(Countdowns, AnObjectThatShowsItselfAsItComesToLifeStaysHiddenWhenHiddenAfterwards) {
     Place(R"(
 - name: Node
   active: false
   with:
     - NodeController_Ex: {CheckOnEnable: true}
-    - ActivationAction: {DeactivateGos: [Stays, Goes]}
+    - ActivationAction: {DeactivateGos: [Stays]}
   children:
-    - {name: Stays, with: [TimeReadyActive]}
-    - {name: Goes})");
+    - {name: Stays, with: [TimeReadyActive]})");
     Get("Node")->SetActive(true);
+    // A node fired as it is shown hides it after it came to life, and it stays hidden.
     player.Frames(2);
     EXPECT_EQ(Fired(), 1);
-    EXPECT_TRUE(Get("Stays")->IsActive());
-    EXPECT_FALSE(Get("Goes")->IsActive());
-    // Only the showing in which it comes to life is undone.
-    Get("Stays")->SetActive(false);
-    player.Frames(2);
     EXPECT_FALSE(Get("Stays")->IsActive());
 }
 

@@ -76,3 +76,23 @@ TEST_F(Toys, FrogJumpsOnceByTheNeedlesRiseAndTheNeedleAlwaysComesHome) {
 }
 
 }  // namespace
+
+/// How long each stroke of the hand takes that shakes the ketchup bottle over the chips.
+class KetchupShake : public EngineTest, public testing::WithParamInterface<float> {};
+
+TEST_P(KetchupShake, BottleShakenOverTheChipsAtAnyPaceLetsTheKetchupGo) {
+    Place("- {use: levels/ketchup_on_the_chips}");
+    const Spot over = Spot("Chips").Offset(0, 180);
+    player.Press("Bottle");
+    player.MoveTo(over, 0.6f);
+    player.Wait(1);
+    player.MoveTo(over.Offset(150, 0), 1);  // a slow drift is no shake
+    player.MoveTo(over, 1);
+    player.Wait(0.5f);
+    EXPECT_FALSE(Get("Ketchup")->IsActive());
+    for (int stroke = 0; stroke < 4; ++stroke) player.MoveTo(over.Offset(stroke % 2 ? -80 : 80, 0), GetParam());
+    player.Wait(0.3f);
+    EXPECT_TRUE(Get("Ketchup")->IsActive());
+    player.Release();
+}
+INSTANTIATE_TEST_SUITE_P(Strokes, KetchupShake, testing::Values(0.07f, 0.1f, 0.2f, 0.35f));
