@@ -23,9 +23,21 @@ WALKTHROUGH(two_doughnuts) {
 }
 
 WALKTHROUGH(hiccups) {
+    player.WaitUntil([] { return Player::Find("Nose")->LocalScale().x > 1.1f; }, "a hiccup to snort through the nose");
+    player.Shot("snort");
     player.Drag("Water", "Face");
     player.ExpectWrongMark();
+    player.Expect(Player::Reads("喝了水"), "the water gets its reply");
+    player.Press("Mouse");
+    player.MoveTo(Spot("Mouse").Offset(0, 60), 0.2f);
+    player.Expect(!Player::Reads("喝了水"), "the next try hushes the last reply");
+    player.MoveTo("Face");
+    player.Release();
+    player.ExpectWrongMark();
+    player.Expect(Player::Reads("不怕老鼠"), "the mouse gets its own reply");
+    player.Shot("mouse");
     player.Hold("Nose", 1.5f);
+    player.Expect(!Player::Reads("不怕老鼠"), "he says nothing while he holds his breath");
     player.ExpectNotCleared();
     player.Press("Nose");
     player.ExpectNotCleared(2);
