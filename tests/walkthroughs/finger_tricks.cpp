@@ -17,7 +17,9 @@ WALKTHROUGH(two_doughnuts) {
     player.Tap("Counter");
     player.ExpectWrongMark();
     player.Drag(eight.Offset(0, 60), eight.Offset(0, -140));
-    player.ExpectNotCleared();
+    player.ExpectWrongMark();
+    player.Tap(eight);
+    player.ExpectWrongMark();
     player.Drag(eight.Offset(-110, 0), eight.Offset(110, 0));
     player.ExpectCleared();
 }
