@@ -35,6 +35,9 @@ WALKTHROUGH(sleepy_head) {
     player.ExpectWrongMark();
     player.ExpectNotCleared();
     player.Tap("Lid");
+    player.WaitFor("Awake");
+    player.Tap("Hen");
+    player.Expect(!Player::Reads("再睡五分钟"), "nothing puts him back to sleep once the lid is off");
     player.ExpectCleared();
 }
 
