@@ -21,6 +21,8 @@ WALKTHROUGH(two_doughnuts) {
     player.Tap(eight);
     player.ExpectWrongMark();
     player.Drag(eight.Offset(-110, 0), eight.Offset(110, 0));
+    player.Tap("Chef");
+    player.Expect(!Player::Reads("卖光"), "once cut, nothing is sold out");
     player.ExpectCleared();
 }
 
