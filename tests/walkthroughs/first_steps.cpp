@@ -59,5 +59,8 @@ WALKTHROUGH(pipes) {
     player.Tap("Pipe9");  // the board is locked by now
     player.Wait(0.5f);
     Player::Expect(std::lround(Player::Find("Pipe9")->LocalAngle()) == 270, "the solved board stays as it is");
+    player.WaitFor("Drops");
+    player.ExpectNotCleared(1.1f);
+    player.Shot("watered");
     player.ExpectCleared();
 }
