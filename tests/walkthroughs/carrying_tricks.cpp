@@ -44,6 +44,9 @@ WALKTHROUGH(bath_time) {
 WALKTHROUGH(wolf_in_wool) {
     player.Tap(Spot("Fleece").Offset(20, 60));
     player.ExpectWrongMark();
+    const Vec2 over = Spot("NoProof").OnScreen() - Spot("Fleece").OnScreen();
+    player.Expect(std::abs(over.x) < 60 && over.y > 80 && over.y < 220, "the sheep tapped answers over its own head");
+    player.Shot("doubted");
     player.Drag("ZipPull", "Flank");
     player.ExpectNotCleared();
     player.Drag("ZipPull", Spot("Rump").Offset(40, 0), 0.8f);
