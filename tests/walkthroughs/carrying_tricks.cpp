@@ -27,7 +27,11 @@ WALKTHROUGH(tomorrow) {
     player.ExpectWrongMark();
     player.Drag("Sun", "Girl");
     player.ExpectNotCleared();
+    const Spot calendar = Spot("Calendar").OnScreen() - screen::Center();
     player.Drag("Moon", "Sun");
+    player.Tap(calendar);
+    player.Expect(!player.Sees("WrongMark") && !player.Reads("改日期"),
+                  "once the day has turned, nothing else answers");
     player.ExpectCleared();
 }
 

@@ -9,6 +9,8 @@ WALKTHROUGH(polar_bear) {
     player.ExpectNotCleared();
     player.Shot("half_clean");
     player.Rub("Mud", {60, 0}, 6);
+    player.Tap("Panda");
+    player.Expect(!player.Sees("WrongMark"), "once the bear is clean, nothing else answers");
     player.ExpectCleared();
 }
 
