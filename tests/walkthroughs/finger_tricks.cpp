@@ -49,6 +49,9 @@ WALKTHROUGH(hiccups) {
     player.ExpectNotCleared(2);
     player.Shot("holding");
     player.ExpectCleared();
+    player.Release();
+    player.Wait(1.5f);
+    player.Expect(player.Sees("Relief") && !player.Sees("Hic"), "letting go after the cure brings no hiccup back");
 }
 
 WALKTHROUGH(rabbit_ears) {
