@@ -29,7 +29,12 @@ WALKTHROUGH(two_doughnuts) {
 }
 
 WALKTHROUGH(hiccups) {
-    player.WaitUntil([] { return Player::Find("Nose")->LocalScale().x > 1.1f; }, "a hiccup to snort through the nose");
+    player.WaitUntil(
+        [] {
+            const Ref<SceneObject> nose = Player::Find("Nose");
+            return nose->LocalScale().x > 1.1f && nose->Require<Image>()->color.g < 0.9f;
+        },
+        "a hiccup to flare the nose red");
     player.Shot("snort");
     player.Drag("Water", "Face");
     player.ExpectWrongMark();

@@ -60,7 +60,9 @@ WALKTHROUGH(pipes) {
     player.Wait(0.5f);
     Player::Expect(std::lround(Player::Find("Pipe9")->LocalAngle()) == 270, "the solved board stays as it is");
     player.WaitFor("Drops");
-    player.ExpectNotCleared(1.1f);
+    player.Tap("Flower");
+    player.Expect(!player.Sees("WrongMark"), "the watered flower is only looked at");
+    player.ExpectNotCleared(0.5f);
     player.Shot("watered");
     player.ExpectCleared();
 }
