@@ -107,7 +107,7 @@ WALKTHROUGH(flipped_photo) {
     HandInWrong(player);
     // The right order, reached by setting each on a taken stool: the two change places.
     player.Drag("Rabbit", "Seat1");
-    player.Drag("Cat", "Seat2");
+    player.Drag("Cat", Spot("Stool2").Offset(0, -50));  // let go in front of the stool, low
     player.Wait(0.5f);
     player.Expect(sitsOn("Dog", "Seat4") && sitsOn("Hen", "Seat3"), "the ones sitting there move to the stools left");
     HandInRight(player);
