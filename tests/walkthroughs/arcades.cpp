@@ -184,6 +184,17 @@ WALKTHROUGH(damp_match) {
 WALKTHROUGH(picky_piranha) {
     player.Drag("BaitCake", "Tank");
     player.ExpectWrongMark();
+    player.Shot("refused");
+    const auto covered = [](const char* object) {
+        for (const Ref<SceneObject>& mark : Player::FindAll("WrongMark")) {
+            const Vec2 apart = Spot(mark).OnScreen() - Spot(object).OnScreen();
+            if (std::abs(apart.x) < 200 && std::abs(apart.y) < 120) return true;
+        }
+        return false;
+    };
+    player.Expect(!covered("Refusal"), "the fish's reply is not under the mark");
+    player.Wait(1);
+    player.Expect(Player::Reads("不爱吃"), "and it stays up after the mark");
     player.Hold("Tank", 1.5f);
     player.ExpectNotCleared();
     player.Drag("Tank", Spot("Tank").Offset(200, 0), 3);

@@ -93,12 +93,23 @@ WALKTHROUGH(flipped_photo) {
         int number = 0;
         for (const char* animal : animals) player.Drag(animal, Format("Seat{}", ++number));
     };
+    const auto sitsOn = [](const char* animal, const char* seat) {
+        return Length(Vec2(Player::Find(animal)->Position() - Player::Find(seat)->Position())) < 0.01f;
+    };
     HandInWrong(player);
+    const Vec2 catHome = Player::Find("Cat")->Position();
+    player.Drag("Cat", "Seat1");
+    player.Drag("Dog", "Seat1");
+    player.Wait(0.5f);
+    player.Expect(sitsOn("Dog", "Seat1") && Length(Vec2(Player::Find("Cat")->Position()) - catHome) < 0.01f,
+                  "one set on a taken stool sends the one sitting there home");
     seat({"Dog", "Hen", "Cat", "Rabbit"});
     HandInWrong(player);
-    float x = -240;
-    for (const char* animal : {"Dog", "Hen", "Cat", "Rabbit"}) player.Drag(animal, {std::exchange(x, x + 160), -320});
-    seat({"Rabbit", "Cat", "Hen", "Dog"});
+    // The right order, reached by setting each on a taken stool: the two change places.
+    player.Drag("Rabbit", "Seat1");
+    player.Drag("Cat", Spot("Stool2").Offset(0, -50));  // let go in front of the stool, low
+    player.Wait(0.5f);
+    player.Expect(sitsOn("Dog", "Seat4") && sitsOn("Hen", "Seat3"), "the ones sitting there move to the stools left");
     HandInRight(player);
 }
 

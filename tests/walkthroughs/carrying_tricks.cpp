@@ -41,7 +41,11 @@ WALKTHROUGH(tomorrow) {
     player.ExpectWrongMark();
     player.Drag("Sun", "Girl");
     player.ExpectNotCleared();
+    const Spot calendar = Spot("Calendar").OnScreen() - screen::Center();
     player.Drag("Moon", "Sun");
+    player.Tap(calendar);
+    player.Expect(!player.Sees("WrongMark") && !player.Reads("改日期"),
+                  "once the day has turned, nothing else answers");
     player.ExpectCleared();
 }
 
@@ -58,6 +62,9 @@ WALKTHROUGH(bath_time) {
 WALKTHROUGH(wolf_in_wool) {
     player.Tap(Spot("Fleece").Offset(20, 60));
     player.ExpectWrongMark();
+    const Vec2 over = Spot("NoProof").OnScreen() - Spot("Fleece").OnScreen();
+    player.Expect(std::abs(over.x) < 60 && over.y > 80 && over.y < 220, "the sheep tapped answers over its own head");
+    player.Shot("doubted");
     player.Drag("ZipPull", "Flank");
     player.ExpectNotCleared();
     player.Drag("ZipPull", Spot("Rump").Offset(40, 0), 0.8f);

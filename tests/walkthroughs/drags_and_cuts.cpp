@@ -87,11 +87,19 @@ WALKTHROUGH(big_cheese) {
 WALKTHROUGH(santa_steps) {
     player.Tap("Santa");
     player.ExpectWrongMark();
-    player.Rub("Drift", {60, 0}, 2);
+    const auto ball = [] {
+        const Ref<SceneObject> ball = Player::Find("Ball");
+        return std::pair(ball->Require<Image>()->color.a, ball->LocalScale().x);
+    };
+    player.Rub("Drift", {40, 0}, 1);
+    const auto [firstAlpha, firstSize] = ball();
+    player.Expect(firstAlpha >= 0.9f && firstSize < 0.5f, "the first rub brings out a small ball");
     player.Drag("Snowball", "Doorstep");
     player.ExpectNotCleared(3);
+    player.Expect(ball().second > firstSize, "a drag on the pile before the ball is made rolls it bigger");
     player.Shot("half");
     player.Rub("Drift", {60, 0}, 12);
-    player.Drag("Snowball", "Doorstep");
+    // Pushed briskly along the snow from the edge of the pile, not lifted to where it comes to rest.
+    player.Drag(Spot("Drift").Offset(-90, -20), Spot("Drift").Offset(170, -20), 0.25f);
     player.ExpectCleared();
 }

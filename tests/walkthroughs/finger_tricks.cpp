@@ -9,6 +9,8 @@ WALKTHROUGH(polar_bear) {
     player.ExpectNotCleared();
     player.Shot("half_clean");
     player.Rub("Mud", {60, 0}, 6);
+    player.Tap("Panda");
+    player.Expect(!player.Sees("WrongMark"), "once the bear is clean, nothing else answers");
     player.ExpectCleared();
 }
 
@@ -17,20 +19,44 @@ WALKTHROUGH(two_doughnuts) {
     player.Tap("Counter");
     player.ExpectWrongMark();
     player.Drag(eight.Offset(0, 60), eight.Offset(0, -140));
-    player.ExpectNotCleared();
+    player.ExpectWrongMark();
+    player.Tap(eight);
+    player.ExpectWrongMark();
     player.Drag(eight.Offset(-110, 0), eight.Offset(110, 0));
+    player.Tap("Chef");
+    player.Expect(!Player::Reads("卖光"), "once cut, nothing is sold out");
     player.ExpectCleared();
 }
 
 WALKTHROUGH(hiccups) {
+    player.WaitUntil(
+        [] {
+            const Ref<SceneObject> nose = Player::Find("Nose");
+            return nose->LocalScale().x > 1.1f && nose->Require<Image>()->color.g < 0.9f;
+        },
+        "a hiccup to flare the nose red");
+    player.Shot("snort");
     player.Drag("Water", "Face");
     player.ExpectWrongMark();
+    player.Expect(Player::Reads("喝了水"), "the water gets its reply");
+    player.Press("Mouse");
+    player.MoveTo(Spot("Mouse").Offset(0, 60), 0.2f);
+    player.Expect(!Player::Reads("喝了水"), "the next try hushes the last reply");
+    player.MoveTo("Face");
+    player.Release();
+    player.ExpectWrongMark();
+    player.Expect(Player::Reads("不怕老鼠"), "the mouse gets its own reply");
+    player.Shot("mouse");
     player.Hold("Nose", 1.5f);
+    player.Expect(!Player::Reads("不怕老鼠"), "he says nothing while he holds his breath");
     player.ExpectNotCleared();
     player.Press("Nose");
     player.ExpectNotCleared(2);
     player.Shot("holding");
     player.ExpectCleared();
+    player.Release();
+    player.Wait(1.5f);
+    player.Expect(player.Sees("Relief") && !player.Sees("Hic"), "letting go after the cure brings no hiccup back");
 }
 
 WALKTHROUGH(rabbit_ears) {

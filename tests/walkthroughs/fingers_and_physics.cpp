@@ -55,9 +55,13 @@ WALKTHROUGH(restless_butterfly) {
         const Vec2 now = player.Find("Butterfly")->Position();
         player.Expect(now != before && std::abs(now.x) < 2.8f && std::abs(now.y - 1.1f) < 1.7f, "it to roam its air");
     }
-    player.Press("Can");
-    player.MoveTo(Spot("Plant").Offset(120, 170));
-    player.Wait(1.2f);
-    player.Release();
+    // Set down on the drooping head and let go at once: it stays and pours onto the flower.
+    const Spot head = Spot("Plant").Offset(50, 15);
+    player.Drag("Can", head);
+    player.WaitFor("Water", 1);
+    player.Wait(0.4f);
+    player.Shot("watering");
+    const Vec2 above = Spot("Spout").OnScreen() - head.OnScreen();
+    player.Expect(std::abs(above.x) < 50 && above.y > 20 && above.y < 140, "the spout pours onto the head");
     player.ExpectCleared();
 }

@@ -35,6 +35,9 @@ WALKTHROUGH(sleepy_head) {
     player.ExpectWrongMark();
     player.ExpectNotCleared();
     player.Tap("Lid");
+    player.WaitFor("Awake");
+    player.Tap("Hen");
+    player.Expect(!Player::Reads("再睡五分钟"), "nothing puts him back to sleep once the lid is off");
     player.ExpectCleared();
 }
 
@@ -56,5 +59,10 @@ WALKTHROUGH(pipes) {
     player.Tap("Pipe9");  // the board is locked by now
     player.Wait(0.5f);
     Player::Expect(std::lround(Player::Find("Pipe9")->LocalAngle()) == 270, "the solved board stays as it is");
+    player.WaitFor("Drops");
+    player.Tap("Flower");
+    player.Expect(!player.Sees("WrongMark"), "the watered flower is only looked at");
+    player.ExpectNotCleared(0.5f);
+    player.Shot("watered");
     player.ExpectCleared();
 }

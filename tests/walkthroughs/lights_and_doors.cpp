@@ -13,6 +13,8 @@ WALKTHROUGH(bedtime_title_switch) {
     // The last character of the title's "第几关".
     player.Tap(Spot("LevelNumber").Offset(60, 0));
     player.Expect(!player.Sees("CeilingGlow"), "the ceiling light is out");
+    player.Tap("Switch");
+    player.Expect(!player.Sees("WrongMark") && !player.Reads("按不动"), "once he sleeps, nothing else answers");
     player.ExpectCleared();
 }
 

@@ -72,6 +72,8 @@ WALKTHROUGH(seesaw_cheese) {
     player.Drag("MiddleApple", "Pig");  // carried to him, an apple is eaten as well as dropped
     player.Wait(1);
     player.Tap("Pig");
+    player.Tap("Cheese");
+    player.Expect(!player.Sees("WrongMark"), "once the mouse is on its way, nothing else answers");
     player.ExpectCleared();
 }
 

@@ -106,9 +106,20 @@ WALKTHROUGH(robot_hand_game) {
 WALKTHROUGH(campfire) {
     player.Drag("WetLog", "Hearth");
     player.ExpectWrongMark();
-    for (int i = 0; i < 8; ++i) player.Drag(Spot("Hearth").Offset(-170, 0), Spot("Hearth").Offset(170, 0));
+    const Spot left = Spot("Hearth").Offset(-170, 0), right = Spot("Hearth").Offset(170, 0);
+    player.Press(left);
+    player.MoveTo(right);
+    player.Expect(Player::Sees("Ember1") && !Player::Sees("Ember0"), "a wide sweep fans the fire a size bigger");
+    player.MoveTo(left);
+    player.Expect(Player::Sees("Ember2"), "and the next one bigger still");
+    player.Release();
+    player.ExpectWrongMark();
+    player.Expect(Player::Sees("Ember0") && Player::Reads("风一停"), "lifting the finger lets the fire sink back");
+    player.Shot("dwindled");
+    player.Rub("Hearth", {50, 0}, 12);
     player.Rub("Hearth", {0, 200}, 10);
     player.ExpectNotCleared();
+    player.Expect(Player::Sees("Ember0"), "small or upright swings do not fan it");
     player.Rub("Hearth", {170, 0}, 8);
     player.ExpectCleared();
 }

@@ -40,6 +40,8 @@ public:
     /// The shortest stroke, in the object's units.
     float TriggerDistance = 0;
     Event<> CutAction;
+    /// A press on the object that lifts without a cut.
+    Event<> MissAction;
 
 private:
     /// The cosine of the steepest cut, about 37 degrees.
@@ -56,7 +58,8 @@ private:
     }
 
     void Judge(Vec2 stroke) {
-        if (Length(stroke) < TriggerDistance || std::abs(Normalized(stroke).x) <= kLeastLevelness) return;
+        if (Length(stroke) < TriggerDistance || std::abs(Normalized(stroke).x) <= kLeastLevelness)
+            return MissAction.Invoke();
         if (!IsRepeatTrigger) CutRectTrans->Require<Image>()->SetRaycastTarget(false);
         CutAction.Invoke();
     }
@@ -67,4 +70,5 @@ private:
 }  // namespace NEKToolScripts
 
 COMPONENT(NEKToolScripts::DragRub, FIELDS(rubItem, MainDistance, ShowSpeed, RubFinishedAction, OnRubbing));
-COMPONENT(NEKToolScripts::CutItem, FIELDS(CutRectTrans, IsRepeatTrigger, TriggerDistance, CutAction));
+COMPONENT(NEKToolScripts::CutItem, FIELDS(CutRectTrans, IsRepeatTrigger, TriggerDistance, CutAction),
+          OPTIONAL_FIELDS(MissAction));

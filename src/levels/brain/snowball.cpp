@@ -11,6 +11,10 @@ public:
     /// The rubbing needed, and what one pixel of finger travel counts towards it.
     float MainDistance = 1;
     float ShowSpeed = 1;
+    /// Once rubbing has begun, the ball shows at least this opaque and this big, a share of its own size, and
+    /// grows to its full self as the rubbing goes on.
+    float faintest = 0;
+    float smallest = 1;
 
 private:
     void OnStart() override {
@@ -22,7 +26,10 @@ private:
 
     void Rub(Vec2 finger) {
         curDistance += Distance(std::exchange(oldPosi, finger), finger) * ShowSpeed;
-        snowBall->Require<Image>()->SetAlpha(Clamp01(curDistance / MainDistance));
+        if (curDistance <= 0) return;
+        const float share = Clamp01(curDistance / MainDistance);
+        snowBall->Require<Image>()->SetAlpha(Lerp(faintest, 1.0f, share));
+        snowBall->SetScale(Lerp(smallest, 1.0f, share));
     }
 
     void EndStroke() {
@@ -34,7 +41,8 @@ private:
     Vec2 oldPosi;
     float curDistance = 0;
 };
-COMPONENT(Level087_GrowSnowBall, FIELDS(packRoot, pack, snowBall, MainDistance, ShowSpeed));
+COMPONENT(Level087_GrowSnowBall, FIELDS(packRoot, pack, snowBall, MainDistance, ShowSpeed),
+          OPTIONAL_FIELDS(faintest, smallest));
 
 /// The jump that ends the snowball puzzle.
 class Level087_SantaCluasJump : public Component {

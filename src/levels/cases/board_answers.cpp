@@ -1,5 +1,6 @@
 // Boards that the player arranges, and the checks that read them: pieces in a grid, counted areas, a sum and dials.
 
+#include "levelframework/dragging/drag_triggers.h"
 #include "levelframework/nodes/node_action.h"
 
 /// A piece for a `g90_grid`. Its pivot is its anchor cell.
@@ -18,15 +19,20 @@ public:
     List<Ref<SceneObject>> posItem;
     /// The snap radius, in world units.
     float distance = 0.3f;
+    /// Whether a piece of one cell let go on another such piece takes its place, which then goes to the cell that
+    /// the newcomer left, or home when it left none. Otherwise it would stay on top of it, covering nothing.
+    bool swaps = false;
 
     /// For a piece just let go. One that does not fit stays where it is and covers nothing.
     void Adsorbent(Ref<g90_Item> tr) {
         const Ref<SceneObject> piece = tr->Object();
+        const int left = posItem.IndexOf(piece);
         std::ranges::replace(posItem, piece, Ref<SceneObject>());
         const auto gap = [piece](Ref<SceneObject> cell) { return Distance(cell->Position(), piece->Position()); };
         const auto nearest = std::ranges::min_element(Pos, {}, gap);
         if (nearest == Pos.end() || gap(*nearest) >= distance) return;
         const int anchor = Pos.IndexOf(*nearest);
+        if (swaps && IsSingle(piece)) MakeWay(anchor, left);
         if (!std::ranges::all_of(tr->placeholders, [&](int offset) { return HasRoom(anchor, offset); })) return;
         piece->SetPosition((*nearest)->Position());
         for (const int offset : tr->placeholders) posItem[anchor + offset] = piece;
@@ -38,6 +44,25 @@ public:
 
 private:
     static constexpr int kColumns = 8;
+    static constexpr float kMakeWaySeconds = 0.3f;
+
+    static bool IsSingle(Ref<SceneObject> piece) {
+        const auto item = piece->GetComponent<g90_Item>();
+        return item && item->placeholders == List<int>{0};
+    }
+
+    /// Moves the single piece on `cell` to the cell `left`, or home when that is none.
+    void MakeWay(int cell, int left) {
+        const Ref<SceneObject> sitter = posItem[cell];
+        if (!sitter || !IsSingle(sitter)) return;
+        posItem[cell] = nullptr;
+        if (left >= 0) {
+            posItem[left] = sitter;
+            tween::Move(sitter, Pos[left]->Position(), kMakeWaySeconds);
+        } else if (const auto drag = sitter->GetComponent<UIDragTriggerLocal>()) {
+            tween::LocalMove(sitter, drag->vecOld, kMakeWaySeconds);
+        }
+    }
 
     void OnCreate() override {
         if (posItem.empty()) posItem.resize(Pos.size());
@@ -48,7 +73,7 @@ private:
         return cell < posItem.Count() && !posItem[cell] && anchor % kColumns + offset % kColumns < kColumns;
     }
 };
-COMPONENT(g90_grid, FIELDS(Pos, distance), OPTIONAL_FIELDS(posItem), OPERATIONS(Adsorbent));
+COMPONENT(g90_grid, FIELDS(Pos, distance), OPTIONAL_FIELDS(posItem, swaps), OPERATIONS(Adsorbent));
 
 /// Passes when every cell of a grid holds a piece whose name occurs in that cell's answer.
 class g206_GridAnswerCheck : public Component, public INodeCompletionCheck_Ex {

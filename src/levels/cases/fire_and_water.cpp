@@ -11,6 +11,8 @@ public:
     Ref<NodeController_Ex> nc;
     int countTarget = 0;
     bool isDebug = false;
+    /// Each sweep that counts short of the last, and a lift that loses the sweeps counted so far.
+    Event<> onSweep, onLift;
 
 private:
     void OnCreate() override {
@@ -28,13 +30,14 @@ private:
     void OnUpdate() override {
         if (!input::PointerWentUp()) return;
         if (isDebug) logs::Debug("The finger lifted after {} sweeps", count);
-        count = 0;
+        if (std::exchange(count, 0) > 0 && isCheck) onLift.Invoke();
     }
 
     void CalDis() {
         const Vec2 sweep = exitPos - enterPos;
         const bool straight = dir == SlideDir::Y ? std::abs(sweep.x) <= Xlimit : std::abs(sweep.y) <= Ylimit;
-        if (!straight || Length(sweep) < minDistance || ++count < countTarget) return;
+        if (!straight || Length(sweep) < minDistance) return;
+        if (++count < countTarget) return onSweep.Invoke();
         count = 0;
         isCheck = false;
         nc->CheckCompletion();
@@ -45,7 +48,8 @@ private:
     int count = 0;
     bool isCheck = true;
 };
-COMPONENT(GouHuoLevelRemake, FIELDS(dir, minDistance, Xlimit, Ylimit, nc, countTarget, isDebug));
+COMPONENT(GouHuoLevelRemake, FIELDS(dir, minDistance, Xlimit, Ylimit, nc, countTarget, isDebug),
+          OPTIONAL_FIELDS(onSweep, onLift));
 
 /// Watering fills a bar, but one watering stops just short of the top.
 class WatertheFlowerControler : public Component {
