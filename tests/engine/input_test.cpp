@@ -112,4 +112,19 @@ TEST_F(InputTest, TheKeysPutThePhoneInEachPosture) {
     EXPECT_EQ(handset.Orientation(), LandscapeLeft);
 }
 
+TEST_F(InputTest, EachTapOfABrightnessKeyStepsAndAHeldOneGoesOn) {
+    const Handset& handset = Handset::Current();
+    // Pressed and let go within one frame, as a quick tap can be.
+    for (int tap = 0; tap < 3; ++tap) {
+        DesktopControls::Current().SetKey(ControlKey::Dim, true);
+        DesktopControls::Current().SetKey(ControlKey::Dim, false);
+        player.Frames(1);
+    }
+    EXPECT_NEAR(handset.brightness, 0.7f, 1e-3f);
+    player.HoldKey(ControlKey::Dim, 0.5f);
+    EXPECT_LT(handset.brightness, 0.3f);
+    player.HoldKey(ControlKey::Brighten, 2);
+    EXPECT_EQ(handset.brightness, 1);
+}
+
 }  // namespace

@@ -46,6 +46,7 @@ WALKTHROUGH(sleepy_owl) {
     player.ExpectWrongMark();
     player.HoldKey(ControlKey::Dim, 0.3f);
     player.ExpectNotCleared();
-    player.HoldKey(ControlKey::Dim, 0.4f);
+    // Each tap of the key dims the screen a step.
+    for (int tap = 0; tap < 4; ++tap) player.Key(ControlKey::Dim);
     player.ExpectCleared();
 }

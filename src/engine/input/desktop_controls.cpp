@@ -12,6 +12,8 @@ constexpr int kMouseFinger = -1, kMirrorFinger = -2, kFirstPin = -3;
 constexpr int kMaxPins = 8;
 constexpr float kPinReach = 36;
 constexpr float kBrightnessPerSecond = 0.8f;
+/// What one tap of a brightness key does, however short; held, the key goes on from there.
+constexpr float kBrightnessStep = 0.1f;
 
 }  // namespace
 
@@ -83,6 +85,8 @@ void DesktopControls::Press(ControlKey key) {
         case ControlKey::Upright: handset.goal = {.pitch = 90}; break;
         case ControlKey::UpsideDown: handset.goal = {.pitch = -90}; break;
         case ControlKey::Shake: handset.Shake(); break;
+        case ControlKey::Dim: handset.brightness = Clamp01(handset.brightness - kBrightnessStep); break;
+        case ControlKey::Brighten: handset.brightness = Clamp01(handset.brightness + kBrightnessStep); break;
         case ControlKey::ToggleNetwork: handset.networkCut = !handset.networkCut; break;
         case ControlKey::ToggleHelp: helpShown_ = !helpShown_; break;
         case ControlKey::LiftPinned:
