@@ -117,12 +117,19 @@ WALKTHROUGH(shared_apple) {
 }
 
 WALKTHROUGH(rolling_nine) {
+    const auto shown = [](std::string_view name) { return Player::Find(name)->GetComponent<Label>()->text; };
+    player.Expect(shown("Total") == "30" && shown("Nine/Number") == "9", "a board that asks for 30, and a yellow 9");
     TapEach(player, {"Five", "Nine", "Eleven", "Thirteen"}, 0.2f);
     HandInWrong(player);
     player.Tap("Five");
     HandInWrong(player);
+    const Vec2 nineWasAt = Spot("Nine").OnScreen();
     player.Drag("Nine", Spot("Nine").Offset(90, 0));
     player.Wait(1);
+    const Ref<SceneObject> six = player.Find("Six");
+    player.Expect(
+        Distance(Spot(six).OnScreen(), nineWasAt) > 30 && std::abs(std::remainder(six->LocalAngle(), 360.0f)) < 1,
+        "the ball rolls away and comes to rest the other way up, a 6");
     player.Tap("Six");
     player.Wait(0.2f);
     HandInRight(player);
