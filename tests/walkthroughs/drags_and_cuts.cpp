@@ -33,8 +33,20 @@ WALKTHROUGH(sheep_tower) {
     player.Drag(Spot("Fluffy").Offset(0, -30), Spot("Fluffy").Offset(0, 300));
     Player::Expect(Distance(Spot("Fluffy").OnScreen(), pinned) < 1, "a flattened sheep cannot be picked up");
 
-    stack("Ram", "Shorn");
+    stack("Ram", "Ewe");
     Player::Expect(!Player::Sees("Flattened"), "it gets up again");
+    const auto rideHeight = [] { return Spot("Ram").OnScreen().y - Spot("Ewe").OnScreen().y; };
+    const float onHerBack = rideHeight();
+    stack("Fluffy", "Ram");
+    player.ExpectWrongMark();
+    Player::Expect(rideHeight() < onHerBack - 20, "the ewe gives way under two, and the ram sinks with her");
+    player.Drag(Spot("Fluffy").Offset(0, -30), {-85, -340});
+    player.Wait(0.5f);
+    Player::Expect(!Player::Sees("Flattened") && std::abs(rideHeight() - onHerBack) < 1,
+                   "she stands up with him on her back");
+    player.Drag("Shorn", {350, -340});
+    Player::Expect(Spot("Shorn").OnScreen().x < Spot(266, 0).OnScreen().x, "a sheep stays on the meadow");
+    stack("Ram", "Shorn");
     stack("Fluffy", "Ewe");
     player.ExpectNotCleared(1);
     stack("Ewe", "Ram");
