@@ -34,6 +34,9 @@ WALKTHROUGH(small_to_big) {
     player.ExpectNotCleared();
     Player::Expect(!Player::Sees("index"), "the badges are gone");
     TapInTurn(player, {"Baby", "Boy", "Man", "Grandpa"});
+    player.Expect(player.Reads("71岁") && player.Find("Grandpa/Sitter")->GetComponent<Image>()->sprite ==
+                                              Sprite::Load("people/grandpa_happy"),
+                  "the ages under the photos, and grandpa glad");
     player.ExpectCleared();
 }
 
