@@ -62,14 +62,27 @@ WALKTHROUGH(missing_arrow) {
 }
 
 WALKTHROUGH(sneak_up) {
-    TapEach(player, {"LeftKey", "NearManhole", "UpKey", "RightKey"}, 0.6f);
+    TapEach(player, {"LeftKey", "NearManhole"}, 0.6f);
+    player.Expect(player.Reads("井盖是松的"), "a loose manhole cover, out of reach");
+    TapEach(player, {"UpKey"}, 0.6f);
+    player.Expect(IsAt("Officer", "Streets/3"), "the officer goes up the street");
+    TapEach(player, {"DownKey"}, 0.6f);
+    player.Expect(IsAt("Officer", "Streets/0"), "and down it again");
+    TapEach(player, {"UpKey"}, 0.6f);
+    TapEach(player, {"RightKey"}, 0.6f);
     player.ExpectWrongMark();
     player.Wait(1);
     player.Expect(IsAt("Officer", "Streets/0"), "the officer is sent back");
     TapEach(player, {"RightKey", "RightKey", "UpKey", "LeftKey", "RightKey"}, 0.6f);
     player.ExpectNotCleared();
-    TapEach(player, {"NearManhole"}, 1.5f);
+    player.Tap("NearManhole");
+    player.Wait(0.3f);
+    player.Expect(player.Sees("Mound") && !player.Sees("Body"), "the officer digs along under the street");
+    player.Wait(1.2f);
+    player.Expect(IsAt("Officer", "Streets/1") && player.Sees("Body"), "he comes up beside the thief");
     player.Tap("LeftKey");
+    player.Wait(0.5f);
+    player.Expect(std::abs(player.Find("Body")->LocalPosition().x - 95) < 1, "he grabs the thief");
     player.ExpectCleared();
 }
 
