@@ -32,7 +32,15 @@ WALKTHROUGH(piggy_bank) {
 }
 
 WALKTHROUGH(snow_globe) {
-    player.Drag("Cloud", "Globe");
+    const Vec2 sky = Spot("Cloud").OnScreen();
+    player.Press("Cloud");
+    player.MoveTo("Globe");
+    player.Expect(Distance(Spot("Cloud").OnScreen(), Spot("Globe").OnScreen()) < 5, "the cloud comes along");
+    player.Release();
+    player.ExpectWrongMark();
+    player.Wait(0.5f);
+    player.Expect(Distance(Spot("Cloud").OnScreen(), sky) < 1, "the cloud drifts back to the sky");
+    player.Tap("Globe");
     player.ExpectWrongMark();
     player.HoldKey(ControlKey::TiltRight, 1);
     player.Key(ControlKey::Rest);
