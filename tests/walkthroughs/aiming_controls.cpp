@@ -93,6 +93,7 @@ WALKTHROUGH(star_of_the_show) {
     player.Expect(std::abs(player.Find("LeftLamp")->LocalAngle() - 330) < 0.1f, "a lamp stops at its limit");
     player.Drag("HairStar", Spot("ShyGirl").Offset(0, 100));
     player.ExpectCleared();
+    player.Expect(Distance(Spot("HairStar").OnScreen(), Spot("Hairdo").OnScreen()) < 1, "the star sits in her hair");
 }
 
 WALKTHROUGH(shade_for_grandpa) {
