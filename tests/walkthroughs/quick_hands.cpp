@@ -184,20 +184,26 @@ WALKTHROUGH(wary_mosquito) {
 }
 
 WALKTHROUGH(stubborn_balloon) {
+    const Vec2 home = PlaceOf("BigBalloon");
     const auto pushUp = [&] {
         player.Press("Lifter");
         player.MoveTo({0, 250}, 1);
+        if (player.Sees("BigBalloon")) player.Expect(PlaceOf("BigBalloon").y > home.y + 100, "the lifter pushes it up");
         player.Wait(0.8f);
         player.Release();
     };
-    const Vec2 home = PlaceOf("BigBalloon");
+    const List<Ref<SceneObject>> crowd = player.FindAll("SmallBalloon");
+    player.Expect(crowd.Count() == 9, "a crowd of small balloons");
+    const Vec2 drifter = PlaceOf(crowd[0]);
     player.Tap("BigBalloon");
     player.ExpectWrongMark();
     pushUp();
     player.ExpectWrongMark();
     player.ExpectNotCleared(3);
     player.Expect(Distance(PlaceOf("BigBalloon"), home) < 150, "the balloon to spring back");
-    player.Drag("SoftCloud", {-220, 200});
+    player.Expect(Distance(PlaceOf(crowd[0]), drifter) > 10, "the small balloons drift about");
+    player.Drag("SoftCloud", {-330, 200});
+    player.Expect(PlaceOf("SoftCloud").x > -235, "the cloud stays in the sky");
     player.ExpectNotCleared();
     pushUp();
     player.ExpectCleared();
