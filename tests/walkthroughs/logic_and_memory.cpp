@@ -58,6 +58,10 @@ WALKTHROUGH(sum_of_ten) {
     TapEach(player, {"Wipe", "Num1", "Num1", "Num1", "HandIn"});
     player.Expect(TextOf("Sum") == "1 + 1 +  = 10", "no third 1");
     player.ExpectWrongMark();
+    player.Press("Num1");  // the stacked card answers the finger as the others do
+    player.Wait(0.15f);
+    player.Expect(player.Find("Num1")->LocalScale().x > 1.02f, "the card swells under the finger");
+    player.Release();
     TapEach(player, {"Num8", "HandIn"});
     player.ExpectCleared();
 }
