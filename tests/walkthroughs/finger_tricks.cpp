@@ -46,15 +46,31 @@ WALKTHROUGH(rabbit_ears) {
 }
 
 WALKTHROUGH(tablecloth) {
+    const auto angleOf = [](const char* name) { return DeltaAngle(0, Player::Find(name)->LocalAngle()); };
+    const auto chefLooks = [](const std::string& sprite) {
+        return Player::Find("Chef")->GetComponent<Image>()->sprite == Sprite::Load(sprite);
+    };
     player.Tap("Teapot");
     player.ExpectWrongMark();
     player.Drag("Cloth", {250, -190}, 1);
     player.ExpectWrongMark();
     player.Wait(0.5f);
     player.Shot("toppled");
+    player.Expect(std::abs(angleOf("LeftGoblet") - 75) < 1 && std::abs(angleOf("Teapot") - 30) < 1 &&
+                      std::abs(angleOf("RightGoblet") + 75) < 1 && chefLooks("people/chef_surprised"),
+                  "everything on the table knocked over, and the chef aghast");
+    const Vec2 pulled = Spot("Cloth").OnScreen();
+    player.Drag("Cloth", {0, -190}, 0.3f);
+    player.Expect(Distance(Spot("Cloth").OnScreen(), pulled) < 1, "a cloth once pulled stays where it was left");
     player.ExpectRestarted();
     player.Drag("Cloth", {250, -190}, 0.15f);
+    player.Wait(0.2f);
+    player.Expect(player.Sees("Whoosh") && Spot("Cloth").OnScreen().x > Spot(400, 0).OnScreen().x,
+                  "the cloth whooshes off to the right");
     player.ExpectCleared();
+    player.Expect(!player.Sees("Cloth") && chefLooks("people/chef_happy") && std::abs(angleOf("LeftGoblet")) < 1 &&
+                      std::abs(angleOf("Teapot")) < 1 && std::abs(angleOf("RightGoblet")) < 1,
+                  "the crockery left standing on the bare table, and the chef glad");
 }
 
 WALKTHROUGH(umbrella_boat) {
