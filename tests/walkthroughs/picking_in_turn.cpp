@@ -47,7 +47,12 @@ WALKTHROUGH(lighter_than_cat) {
 
 WALKTHROUGH(tallest_in_line) {
     player.ExpectNotCleared(3);
-    TapInTurn(player, {"Boy", "Man", "Woman", "Granny"});  // by the tops of their heads
+    const float boyAtRest = player.Find("Boy")->LocalScale().x;
+    player.Press("Boy");
+    player.Wait(0.15f);
+    player.Expect(player.Find("Boy")->LocalScale().x > boyAtRest * 1.02f, "the one touched swells under the finger");
+    player.Release();
+    TapInTurn(player, {"Man", "Woman", "Granny"});  // by the tops of their heads
     player.Shot("by their heads");
     player.Tap("Shoot");
     player.ExpectWrongMark();
@@ -55,5 +60,7 @@ WALKTHROUGH(tallest_in_line) {
     TapInTurn(player, {"Man", "Boy", "Again"});
     Player::Expect(!Player::Sees("Number"), "the numbers to be taken off");
     TapInTurn(player, {"Man", "Woman", "Granny", "Boy", "Shoot"});
+    player.Wait(0.6f);
+    player.Expect(player.Find("Flash")->Require<Image>()->color.a < 0.05f, "the camera's flash fades off the photo");
     player.ExpectCleared();
 }
