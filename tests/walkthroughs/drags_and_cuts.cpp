@@ -65,7 +65,7 @@ WALKTHROUGH(baby_photo) {
 }
 
 WALKTHROUGH(third_worm) {
-    player.Drag("Twig", "MiddleChick");
+    player.Drag("Twig", "LeftChick");
     player.ExpectWrongMark();
     player.Drag("LeftWorm", "LeftChick");
     player.Drag("RightWorm", "LeftChick");
@@ -73,6 +73,7 @@ WALKTHROUGH(third_worm) {
     player.Drag("RightWorm", "MiddleChick");
     player.ExpectNotCleared();
     player.Shot("angry");
+    player.WaitUntil([] { return Player::Find("NumberWorm")->LocalAngle() != 0; }, "the 3 on the sign to fidget", 6);
     player.Drag("NumberWorm", "RightChick");
     player.ExpectCleared();
 }
