@@ -99,12 +99,22 @@ WALKTHROUGH(seesaw_cheese) {
 }
 
 WALKTHROUGH(three_lanterns) {
-    TapInTurn(player, {"West", "Middle", "East", "West"});
-    player.ExpectWrongMark();
+    TapInTurn(player, {"West", "Middle", "East"});
+    player.Expect(!player.Sees("WrongMark"), "a few taps to be no mistake yet");
+    TapInTurn(player, {"West"});
+    player.ExpectWrongMark();  // but round and round, two lit at most
     player.Tap("Firefly");
+    player.Wait(1);
+    player.Expect(Distance(Spot("Firefly").OnScreen(), Spot("Glow").OnScreen()) < 1 && player.Sees("Glow"),
+                  "the firefly settles in the middle lantern, and it glows");
+    TapInTurn(player, {"East", "East", "West", "West"});
+    player.Wait(0.3f);
+    player.Expect(!player.Sees("WrongMark") && Distance(Spot("Firefly").OnScreen(), Spot("Glow").OnScreen()) < 1,
+                  "no mistake now that the firefly helps, and it stays put");
     player.ExpectNotCleared();
     player.Tap("Middle");
     player.ExpectCleared();
+    player.Expect(player.Find("Girl")->GetComponent<Image>()->sprite == Sprite::Load("people/girl_happy"), "her glad");
 }
 
 WALKTHROUGH(muddy_pond) {
