@@ -127,7 +127,8 @@ WALKTHROUGH(three_pairs) {
     TurnCards(player, {{-200, 190}});
     player.Expect(player.FindAll("正").Count() == 4, "a paired card stays up");
     player.ExpectNotCleared();
-    player.Drag("Cat", Spot("Cat").Offset(-300, 0));
+    player.Drag("Cat", Spot("Cat").Offset(-450, 0));
+    player.Expect(player.Find("Cat")->LocalPosition().x > -211, "the cat stays on the table");
     player.Tap({150, -340});
     player.Wait(0.6f);
     player.Tap({-200, -20});
