@@ -133,12 +133,18 @@ WALKTHROUGH(tug_of_war) {
     player.ExpectNotCleared();
     heave(30);
     player.ExpectWrongMark(8);
+    const float lost = XOf("Tug");
+    player.Tap("Heave");
+    player.Expect(
+        XOf("Tug") == lost && player.Find("Boy")->GetComponent<Image>()->sprite == Sprite::Load("people/boy_sad"),
+        "the dog has won, the rope stays, and 小明 is sad");
     player.ExpectRestarted();
     player.Wait(1);
     player.Drag(Spot("Line").Offset(0, -100), Spot("Line").Offset(-200, -100));
     player.ExpectNotCleared();
     heave(5);
     player.ExpectCleared();
+    player.Expect(std::abs(DeltaAngle(player.Find("Dog")->LocalAngle(), -35)) < 1, "the dog pulled off its feet");
 }
 
 WALKTHROUGH(paused_puppy) {
