@@ -79,10 +79,26 @@ WALKTHROUGH(umbrella_boat) {
         player.Circle("Umbrella", degrees, 1);
         player.Release();
     };
+    const Ref<SceneObject> umbrella = player.Find("Umbrella"), cat = player.Find("Cat");
+    const auto at = [](const Ref<SceneObject>& thing, Vec2 place) {
+        return Distance(Vec2(thing->LocalPosition()), place) < 1;
+    };
+    const Vec2 hanging = umbrella->LocalPosition(), onTheBank = cat->LocalPosition();
+    const Vec2 moored = player.Find("Mooring")->LocalPosition();
     player.Drag("Cat", "River");
     player.ExpectWrongMark();
     turn(100);
-    player.ExpectNotCleared();
+    player.ExpectNotCleared(2.5f);
+    player.Expect(at(umbrella, hanging) && at(cat, onTheBank), "a half-turned umbrella to stay where it is");
     turn(100);
+    player.Wait(0.8f);
+    player.Expect(at(umbrella, moored) && std::abs(DeltaAngle(umbrella->LocalAngle(), 180)) < 0.5f,
+                  "the umbrella, upside down, floats on the river");
+    player.Wait(0.4f);
+    player.Expect(std::abs(cat->LocalPosition().y + 255) < 1 && cat->LocalPosition().x > -110 &&
+                      cat->SiblingIndex() < umbrella->SiblingIndex(),
+                  "the cat hops in, and sits inside it");
     player.ExpectCleared();
+    player.Wait(0.6f);
+    player.Expect(at(umbrella, moored + Vec2(130, 0)) && at(cat, {30, -255}), "the cat sails across in it");
 }
