@@ -13,7 +13,10 @@ std::string RabbitSays() { return Player::Find("Said/Caption")->Require<Label>()
 
 WALKTHROUGH(untold_password) {
     player.ExpectNotCleared(3);
-    player.Tap("Zhi");  // the password of every story
+    player.Press("Zhi");  // the password of every story
+    player.Wait(0.15f);
+    player.Expect(player.Find("Zhi")->LocalScale().x > 1.02f, "the tile swells under the finger");
+    player.Release();
     player.ExpectWrongMark();
     TapInTurn(player, {"Bu", "Gao"});
     Player::Expect(RabbitSays() == "不告", "the rabbit to say the first two words");
@@ -25,6 +28,7 @@ WALKTHROUGH(untold_password) {
     player.ExpectNotCleared(1);
     player.Tap("Ni");
     player.ExpectCleared();
+    player.Expect(player.Reads("请进"), "the door's keeper to ask the rabbit in");
 }
 
 WALKTHROUGH(lighter_than_cat) {
