@@ -159,12 +159,19 @@ WALKTHROUGH(guard_the_cake) {
 
 WALKTHROUGH(wary_mosquito) {
     const Spot bait{60, 0};
+    const Vec2 firstSeen = Spot("Mosquito").OnScreen();
     player.Wait(1);
+    player.Expect(Distance(Spot("Mosquito").OnScreen(), firstSeen) > 20, "the mosquito to flit about");
     player.Tap("Mosquito");
     player.ExpectWrongMark();
+    player.Expect(player.Reads("专叮不动的人"), "小明 to say it bites only who keeps still");
     player.Wait(0.5f);
     player.Shot("missed");
 
+    player.Hold(bait, 1);  // given up before it came
+    player.Wait(0.2f);
+    player.Expect(!player.Sees("WrongMark"), "a press held a while to be no slap");
+    player.Wait(1);
     player.Hold(bait, 4);
     player.Wait(0.5f);
     player.Tap(bait);  // too late
