@@ -214,6 +214,7 @@ WALKTHROUGH(stubborn_balloon) {
     player.ExpectNotCleared();
     pushUp();
     player.ExpectCleared();
+    player.Expect(!player.Sees("WrongMark"), "no mark for the lifter reaching the top, once the balloon has burst");
 }
 
 WALKTHROUGH(whack_a_hamster) {
