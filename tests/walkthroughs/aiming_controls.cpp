@@ -102,6 +102,7 @@ WALKTHROUGH(shade_for_grandpa) {
     player.Drag("LeftBush", "TopLeaves");
     player.Drag("HotSun", {-240, 250});
     player.Expect(player.Reads("叶子太少"), "grandpa to find the shade too thin");
+    player.Shot("too thin");
     player.ExpectNotCleared();
     const float shade = player.Find("TreeShade")->Require<Image>()->color.a;
     player.Expect(std::abs(shade - 2.0f / 3) < 0.01f, "two boughs of three give two thirds of the shade");
