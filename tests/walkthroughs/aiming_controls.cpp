@@ -59,7 +59,11 @@ WALKTHROUGH(red_heart_toss) {
     player.ExpectWrongMark();
     player.Wait(1.5f);
     flick({70, 160}, 0.2f);
+    player.Wait(0.2f);
+    player.Expect(player.Find("Beanbag")->LocalAngle() != 0, "the bag spins as it flies");
     player.ExpectCleared();
+    player.Wait(1);
+    player.Expect(Distance(Spot("Beanbag").OnScreen(), home) < 1, "the bag is back at the boy's feet");
 }
 
 WALKTHROUGH(pet_the_hedgehog) {
@@ -89,6 +93,7 @@ WALKTHROUGH(star_of_the_show) {
     player.Expect(std::abs(player.Find("LeftLamp")->LocalAngle() - 330) < 0.1f, "a lamp stops at its limit");
     player.Drag("HairStar", Spot("ShyGirl").Offset(0, 100));
     player.ExpectCleared();
+    player.Expect(Distance(Spot("HairStar").OnScreen(), Spot("Hairdo").OnScreen()) < 1, "the star sits in her hair");
 }
 
 WALKTHROUGH(shade_for_grandpa) {
@@ -96,6 +101,8 @@ WALKTHROUGH(shade_for_grandpa) {
     player.ExpectWrongMark();
     player.Drag("LeftBush", "TopLeaves");
     player.Drag("HotSun", {-240, 250});
+    player.Expect(player.Reads("叶子太少"), "grandpa to find the shade too thin");
+    player.Shot("too thin");
     player.ExpectNotCleared();
     const float shade = player.Find("TreeShade")->Require<Image>()->color.a;
     player.Expect(std::abs(shade - 2.0f / 3) < 0.01f, "two boughs of three give two thirds of the shade");
@@ -104,4 +111,5 @@ WALKTHROUGH(shade_for_grandpa) {
     player.ExpectNotCleared();
     player.Drag("HotSun", {-240, 250});
     player.ExpectCleared();
+    player.Expect(!player.Sees("TooThin"), "no grumble once he dozes");
 }

@@ -102,12 +102,18 @@ WALKTHROUGH(wobbly_charger) {
         player.WaitUntil([=] { return ParseInt(Player::Find("Charge")->Require<Label>()->text) >= percent; }, "charge");
         player.Release();
     };
-    player.Hold("LeftEnd", 1);
-    player.ExpectWrongMark();
+    for (const char* end : {"LeftEnd", "RightEnd"}) {
+        player.Hold(end, 1);
+        player.ExpectWrongMark();
+        player.Expect(player.Reads("另一头翘起来了"), "the other end to lift");
+        player.Wait(2);
+    }
     chargeTo(101);
     ExpectLost(player, 2);
     player.Wait(0.5f);
     chargeTo(85);
+    player.Expect(player.Reads("%") && !player.Sees("Grumble"),
+                  "the screen reads a percentage, and letting go is fine");
     player.ExpectNotCleared();
     chargeTo(94);
     player.ExpectCleared();

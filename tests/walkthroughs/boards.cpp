@@ -62,14 +62,27 @@ WALKTHROUGH(missing_arrow) {
 }
 
 WALKTHROUGH(sneak_up) {
-    TapEach(player, {"LeftKey", "NearManhole", "UpKey", "RightKey"}, 0.6f);
+    TapEach(player, {"LeftKey", "NearManhole"}, 0.6f);
+    player.Expect(player.Reads("井盖是松的"), "a loose manhole cover, out of reach");
+    TapEach(player, {"UpKey"}, 0.6f);
+    player.Expect(IsAt("Officer", "Streets/3"), "the officer goes up the street");
+    TapEach(player, {"DownKey"}, 0.6f);
+    player.Expect(IsAt("Officer", "Streets/0"), "and down it again");
+    TapEach(player, {"UpKey"}, 0.6f);
+    TapEach(player, {"RightKey"}, 0.6f);
     player.ExpectWrongMark();
     player.Wait(1);
     player.Expect(IsAt("Officer", "Streets/0"), "the officer is sent back");
     TapEach(player, {"RightKey", "RightKey", "UpKey", "LeftKey", "RightKey"}, 0.6f);
     player.ExpectNotCleared();
-    TapEach(player, {"NearManhole"}, 1.5f);
+    player.Tap("NearManhole");
+    player.Wait(0.3f);
+    player.Expect(player.Sees("Mound") && !player.Sees("Body"), "the officer digs along under the street");
+    player.Wait(1.2f);
+    player.Expect(IsAt("Officer", "Streets/1") && player.Sees("Body"), "he comes up beside the thief");
     player.Tap("LeftKey");
+    player.Wait(0.5f);
+    player.Expect(std::abs(player.Find("Body")->LocalPosition().x - 95) < 1, "he grabs the thief");
     player.ExpectCleared();
 }
 
@@ -128,12 +141,19 @@ WALKTHROUGH(shared_apple) {
 }
 
 WALKTHROUGH(rolling_nine) {
+    const auto shown = [](std::string_view name) { return Player::Find(name)->GetComponent<Label>()->text; };
+    player.Expect(shown("Total") == "30" && shown("Nine/Number") == "9", "a board that asks for 30, and a yellow 9");
     TapEach(player, {"Five", "Nine", "Eleven", "Thirteen"}, 0.2f);
     HandInWrong(player);
     player.Tap("Five");
     HandInWrong(player);
+    const Vec2 nineWasAt = Spot("Nine").OnScreen();
     player.Drag("Nine", Spot("Nine").Offset(90, 0));
     player.Wait(1);
+    const Ref<SceneObject> six = player.Find("Six");
+    player.Expect(
+        Distance(Spot(six).OnScreen(), nineWasAt) > 30 && std::abs(std::remainder(six->LocalAngle(), 360.0f)) < 1,
+        "the ball rolls away and comes to rest the other way up, a 6");
     player.Tap("Six");
     player.Wait(0.2f);
     HandInRight(player);

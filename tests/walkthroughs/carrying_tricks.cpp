@@ -46,6 +46,19 @@ WALKTHROUGH(tomorrow) {
     player.Tap(calendar);
     player.Expect(!player.Sees("WrongMark") && !player.Reads("改日期"),
                   "once the day has turned, nothing else answers");
+    const auto near = [](const char* name, Vec2 place) {
+        return Distance(Vec2(Player::Find(name)->LocalPosition()), place) < 15;
+    };
+    player.WaitUntil(
+        [&] {
+            return near("Sun", {-160, 170}) && near("Moon", {-30, 170});
+        },
+        "the sun and the moon to settle side by side, in front of 天", 1);
+    player.WaitFor("Bright", 1);
+    player.Expect(player.Sees("Cake") && !player.Sees("Sun") && !player.Sees("Moon") && !player.Sees("Calendar"),
+                  "日 and 月 make 明, and the birthday cake is there");
+    player.Wait(0.6f);
+    player.Expect(player.Find("Girl")->GetComponent<Image>()->sprite == Sprite::Load("people/girl_happy"), "her glad");
     player.ExpectCleared();
 }
 

@@ -31,11 +31,16 @@ WALKTHROUGH(rabbit_lift) {
 }
 
 WALKTHROUGH(sleepy_dumplings) {
+    const auto boyLooks = [](const std::string& sprite) {
+        return Player::Find("Boy")->GetComponent<Image>()->sprite == Sprite::Load(sprite);
+    };
     player.ExpectNotCleared();
     TapTimes(player, "SheepRun", 1);
     player.ExpectWrongMark();
     player.Expect(Shown("Tally") == "100/100", "the hundredth sheep is counted");
+    player.Expect(player.Reads("越数越精神") && boyLooks("people/boy_surprised"), "him wide awake");
     TapTimes(player, "Bowl", 2);
+    player.Expect(player.Reads("两个水饺") && boyLooks("levels/sleepy_dumplings/boy_drowsy"), "him drowsy");
     player.ExpectNotCleared();
     TapTimes(player, "SheepRun", 1);
     player.ExpectWrongMark();

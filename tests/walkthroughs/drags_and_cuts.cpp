@@ -33,8 +33,20 @@ WALKTHROUGH(sheep_tower) {
     player.Drag(Spot("Fluffy").Offset(0, -30), Spot("Fluffy").Offset(0, 300));
     Player::Expect(Distance(Spot("Fluffy").OnScreen(), pinned) < 1, "a flattened sheep cannot be picked up");
 
-    stack("Ram", "Shorn");
+    stack("Ram", "Ewe");
     Player::Expect(!Player::Sees("Flattened"), "it gets up again");
+    const auto rideHeight = [] { return Spot("Ram").OnScreen().y - Spot("Ewe").OnScreen().y; };
+    const float onHerBack = rideHeight();
+    stack("Fluffy", "Ram");
+    player.ExpectWrongMark();
+    Player::Expect(rideHeight() < onHerBack - 20, "the ewe gives way under two, and the ram sinks with her");
+    player.Drag(Spot("Fluffy").Offset(0, -30), {-85, -340});
+    player.Wait(0.5f);
+    Player::Expect(!Player::Sees("Flattened") && std::abs(rideHeight() - onHerBack) < 1,
+                   "she stands up with him on her back");
+    player.Drag("Shorn", {350, -340});
+    Player::Expect(Spot("Shorn").OnScreen().x < Spot(266, 0).OnScreen().x, "a sheep stays on the meadow");
+    stack("Ram", "Shorn");
     stack("Fluffy", "Ewe");
     player.ExpectNotCleared(1);
     stack("Ewe", "Ram");
@@ -53,7 +65,7 @@ WALKTHROUGH(baby_photo) {
 }
 
 WALKTHROUGH(third_worm) {
-    player.Drag("Twig", "MiddleChick");
+    player.Drag("Twig", "LeftChick");
     player.ExpectWrongMark();
     player.Drag("LeftWorm", "LeftChick");
     player.Drag("RightWorm", "LeftChick");
@@ -61,6 +73,7 @@ WALKTHROUGH(third_worm) {
     player.Drag("RightWorm", "MiddleChick");
     player.ExpectNotCleared();
     player.Shot("angry");
+    player.WaitUntil([] { return Player::Find("NumberWorm")->LocalAngle() != 0; }, "the 3 on the sign to fidget", 6);
     player.Drag("NumberWorm", "RightChick");
     player.ExpectCleared();
 }

@@ -72,15 +72,31 @@ WALKTHROUGH(rabbit_ears) {
 }
 
 WALKTHROUGH(tablecloth) {
+    const auto angleOf = [](const char* name) { return DeltaAngle(0, Player::Find(name)->LocalAngle()); };
+    const auto chefLooks = [](const std::string& sprite) {
+        return Player::Find("Chef")->GetComponent<Image>()->sprite == Sprite::Load(sprite);
+    };
     player.Tap("Teapot");
     player.ExpectWrongMark();
     player.Drag("Cloth", {250, -190}, 1);
     player.ExpectWrongMark();
     player.Wait(0.5f);
     player.Shot("toppled");
+    player.Expect(std::abs(angleOf("LeftGoblet") - 75) < 1 && std::abs(angleOf("Teapot") - 30) < 1 &&
+                      std::abs(angleOf("RightGoblet") + 75) < 1 && chefLooks("people/chef_surprised"),
+                  "everything on the table knocked over, and the chef aghast");
+    const Vec2 pulled = Spot("Cloth").OnScreen();
+    player.Drag("Cloth", {0, -190}, 0.3f);
+    player.Expect(Distance(Spot("Cloth").OnScreen(), pulled) < 1, "a cloth once pulled stays where it was left");
     player.ExpectRestarted();
     player.Drag("Cloth", {250, -190}, 0.15f);
+    player.Wait(0.2f);
+    player.Expect(player.Sees("Whoosh") && Spot("Cloth").OnScreen().x > Spot(400, 0).OnScreen().x,
+                  "the cloth whooshes off to the right");
     player.ExpectCleared();
+    player.Expect(!player.Sees("Cloth") && chefLooks("people/chef_happy") && std::abs(angleOf("LeftGoblet")) < 1 &&
+                      std::abs(angleOf("Teapot")) < 1 && std::abs(angleOf("RightGoblet")) < 1,
+                  "the crockery left standing on the bare table, and the chef glad");
 }
 
 WALKTHROUGH(umbrella_boat) {
@@ -89,10 +105,26 @@ WALKTHROUGH(umbrella_boat) {
         player.Circle("Umbrella", degrees, 1);
         player.Release();
     };
+    const Ref<SceneObject> umbrella = player.Find("Umbrella"), cat = player.Find("Cat");
+    const auto at = [](const Ref<SceneObject>& thing, Vec2 place) {
+        return Distance(Vec2(thing->LocalPosition()), place) < 1;
+    };
+    const Vec2 hanging = umbrella->LocalPosition(), onTheBank = cat->LocalPosition();
+    const Vec2 moored = player.Find("Mooring")->LocalPosition();
     player.Drag("Cat", "River");
     player.ExpectWrongMark();
     turn(100);
-    player.ExpectNotCleared();
+    player.ExpectNotCleared(2.5f);
+    player.Expect(at(umbrella, hanging) && at(cat, onTheBank), "a half-turned umbrella to stay where it is");
     turn(100);
+    player.Wait(0.8f);
+    player.Expect(at(umbrella, moored) && std::abs(DeltaAngle(umbrella->LocalAngle(), 180)) < 0.5f,
+                  "the umbrella, upside down, floats on the river");
+    player.Wait(0.4f);
+    player.Expect(std::abs(cat->LocalPosition().y + 255) < 1 && cat->LocalPosition().x > -110 &&
+                      cat->SiblingIndex() < umbrella->SiblingIndex(),
+                  "the cat hops in, and sits inside it");
     player.ExpectCleared();
+    player.Wait(0.6f);
+    player.Expect(at(umbrella, moored + Vec2(130, 0)) && at(cat, {30, -255}), "the cat sails across in it");
 }

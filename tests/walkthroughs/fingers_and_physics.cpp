@@ -5,11 +5,19 @@
 WALKTHROUGH(small_umbrella) {
     player.Drag("Boy", "Granny");
     player.ExpectWrongMark();
+    for (const char* huddled : {"Girl", "Granny"}) {
+        player.Tap(huddled);
+        player.ExpectWrongMark();
+    }
     player.Pinch("Umbrella", 1.5f);
     player.ExpectNotCleared();
     player.Expect(player.Find("Umbrella")->LocalScale().x == 1, "the umbrella to spring back");
     player.Pinch("Umbrella", 2.4f);
     player.ExpectCleared();
+    player.Wait(0.5f);
+    player.Expect(std::abs(player.Find("WideUmbrella")->LocalScale().x - 2.45f) < 0.01f,
+                  "a wide umbrella over all three");
+    player.WaitFor("GoRate", 3);  // and then the game asks to be rated
 }
 
 WALKTHROUGH(ladder_bridge) {

@@ -22,10 +22,29 @@ WALKTHROUGH(snow_hideout) {
     player.Tap("Cloud");
     player.ExpectNotCleared(1);
     Player::Expect(!Player::Sees("Puddles"), "a tap leaves the cloud where it is");
+    const auto at = [](const std::string& name) { return Player::Find(name)->LocalPosition(); };
+    const auto tipped = [](const std::string& name) { return std::abs(Player::Find(name)->LocalAngle()) > 5; };
+    const Vec3 hatOnTop = at("Bucket/Hat"), scarfOnTop = at("Bucket/Scarf");
     player.Drag("Cloud", Spot("Cloud").Offset(-120, 0));
     player.Wait(1.4f);
     player.Shot("melting");
+    player.Expect(player.Find("Cloud")->LocalPosition().x < -170 && player.Find("Sun")->LocalScale().x > 1.2f,
+                  "the cloud drifts on out of the way, and the sun shines out big");
+    player.Drag("Cloud", Spot("Cloud").Offset(150, 0));
+    player.Expect(player.Find("Cloud")->LocalPosition().x < -170, "the cloud stays out of the way");
     player.ExpectNotCleared(2);
+    for (const std::string snowman : {"Bucket", "Cap"}) {
+        player.Expect(player.Find(snowman + "/Body")->LocalScale().y < 0.01f &&
+                          at(snowman + "/Hat").y < hatOnTop.y - 200 && at(snowman + "/Scarf").y < scarfOnTop.y - 100 &&
+                          tipped(snowman + "/Hat") && tipped(snowman + "/Scarf") &&
+                          player.Find(snowman + "/Scarf")->LocalScale().y < 0.6f &&
+                          std::abs(at(snowman + "/Hat").x - hatOnTop.x) > 50 &&
+                          std::abs(at(snowman + "/Scarf").x - scarfOnTop.x) > 50,
+                      "a snowman melted away, its hat and scarf fallen askew in the snow");
+    }
+    player.Expect(
+        player.Find("TopHat/Body")->LocalScale().y < 0.01f && at("TopHat/Hat").y < 110 && at("TopHat/Scarf").y < -50,
+        "the last one melted off 小明, its hat and scarf sitting on him");
     player.Tap("Boy");
     player.ExpectCleared();
 }

@@ -58,6 +58,10 @@ WALKTHROUGH(sum_of_ten) {
     TapEach(player, {"Wipe", "Num1", "Num1", "Num1", "HandIn"});
     player.Expect(TextOf("Sum") == "1 + 1 +  = 10", "no third 1");
     player.ExpectWrongMark();
+    player.Press("Num1");  // the stacked card answers the finger as the others do
+    player.Wait(0.15f);
+    player.Expect(player.Find("Num1")->LocalScale().x > 1.02f, "the card swells under the finger");
+    player.Release();
     TapEach(player, {"Num8", "HandIn"});
     player.ExpectCleared();
 }
@@ -123,7 +127,8 @@ WALKTHROUGH(three_pairs) {
     TurnCards(player, {{-200, 190}});
     player.Expect(player.FindAll("正").Count() == 4, "a paired card stays up");
     player.ExpectNotCleared();
-    player.Drag("Cat", Spot("Cat").Offset(-300, 0));
+    player.Drag("Cat", Spot("Cat").Offset(-450, 0));
+    player.Expect(player.Find("Cat")->LocalPosition().x > -211, "the cat stays on the table");
     player.Tap({150, -340});
     player.Wait(0.6f);
     player.Tap({-200, -20});
@@ -132,14 +137,23 @@ WALKTHROUGH(three_pairs) {
 
 WALKTHROUGH(white_blocks) {
     constexpr float kLowest = -385;
-    player.Tap({0, kLowest});
-    player.ExpectWrongMark();
-    player.ExpectRestarted();
-    player.Wait(1);
-    for (const float x : {-150.0f, 150.0f, 0.0f, 150.0f}) {
-        player.Tap({x, kLowest});
-        player.Wait(0.2f);
+    constexpr float kWhiteOf[] = {-150, 150, 0, 150};  // in each storey from the bottom up, but the last
+    const auto knockOutWhitesBelow = [&](int storey) {
+        for (int below = 0; below < storey; ++below) {
+            player.Tap({kWhiteOf[below], kLowest});
+            player.Wait(0.2f);
+        }
+    };
+    const std::pair<int, float> coloured[] = {{0, 0},   {0, 150},  {1, -150}, {1, 0}, {2, -150},
+                                              {2, 150}, {3, -150}, {3, 0},    {4, 0}, {4, 150}};
+    for (const auto& [storey, x] : coloured) {
+        knockOutWhitesBelow(storey);
+        player.Tap({x, kLowest});  // a coloured one at the bottom brings the tower down
+        player.ExpectWrongMark();
+        player.ExpectRestarted();
+        player.Wait(1);
     }
+    knockOutWhitesBelow(4);
     player.Tap("Jumper");
     player.ExpectNotCleared();
     player.Drag("Jumper", Spot("Jumper").Offset(-100, 180));

@@ -85,9 +85,15 @@ WALKTHROUGH(round_the_world) {
     player.Hold("WalkRight", 1.5f);
     player.Expect(XOf("Walker") < XOf("Wall"), "the wall holds");
     player.Hold("WalkLeft", 2);
-    player.Expect(XOf("Walker") > XOf("Rock"), "the rock is in the way");
+    player.Expect(XOf("Walker") > XOf("Rock") && XOf("Walker") < XOf("Rock") + 100, "the rock is in the way");
     player.Tap("Leap");
-    player.Hold("WalkLeft", 1.9f);
+    player.Press("WalkLeft");
+    player.WaitUntil([] { return XOf("Walker") > 300; }, "the duck to come back round on the far right");
+    player.Wait(0.2f);
+    player.Release();
+    player.Hold("WalkRight", 1);  // and round the other way, back to the near side of the rock
+    player.Expect(XOf("Walker") < XOf("Rock"), "the duck to come round from the far left");
+    player.Hold("WalkLeft", 1.5f);
     player.ExpectCleared();
 }
 
@@ -127,12 +133,18 @@ WALKTHROUGH(tug_of_war) {
     player.ExpectNotCleared();
     heave(30);
     player.ExpectWrongMark(8);
+    const float lost = XOf("Tug");
+    player.Tap("Heave");
+    player.Expect(
+        XOf("Tug") == lost && player.Find("Boy")->GetComponent<Image>()->sprite == Sprite::Load("people/boy_sad"),
+        "the dog has won, the rope stays, and 小明 is sad");
     player.ExpectRestarted();
     player.Wait(1);
     player.Drag(Spot("Line").Offset(0, -100), Spot("Line").Offset(-200, -100));
     player.ExpectNotCleared();
     heave(5);
     player.ExpectCleared();
+    player.Expect(std::abs(DeltaAngle(player.Find("Dog")->LocalAngle(), -35)) < 1, "the dog pulled off its feet");
 }
 
 WALKTHROUGH(paused_puppy) {

@@ -12,13 +12,20 @@ WALKTHROUGH(melon_cart) {
 }
 
 WALKTHROUGH(stuck_turtle) {
+    const Ref<SceneObject> turtle = player.Find("Turtle"), shell = player.Find("Shell");
+    const float rocked = shell->LocalAngle();
     player.Drag("Turtle", Spot("Turtle").Offset(0, 200));
+    player.Expect(turtle->LocalScale().x != 1 && shell->LocalAngle() != rocked, "it wriggles, rocking on its back");
     player.ExpectWrongMark();
     player.Key(ControlKey::Shake);
     player.Key(ControlKey::FaceUp);
     player.ExpectNotCleared(3);
     player.Key(ControlKey::FaceDown);
+    player.WaitUntil([&] { return turtle->LocalPosition().y > 0; }, "the turtle to jump up", 2);
     player.ExpectCleared();
+    player.Expect(std::abs(DeltaAngle(shell->LocalAngle(), 0)) < 1 && turtle->LocalPosition().y < -189 &&
+                      shell->GetComponent<Image>()->sprite == Sprite::Load("animals/turtle_happy"),
+                  "it lands the right way up, glad");
 }
 
 WALKTHROUGH(piggy_bank) {
@@ -32,7 +39,15 @@ WALKTHROUGH(piggy_bank) {
 }
 
 WALKTHROUGH(snow_globe) {
-    player.Drag("Cloud", "Globe");
+    const Vec2 sky = Spot("Cloud").OnScreen();
+    player.Press("Cloud");
+    player.MoveTo("Globe");
+    player.Expect(Distance(Spot("Cloud").OnScreen(), Spot("Globe").OnScreen()) < 5, "the cloud comes along");
+    player.Release();
+    player.ExpectWrongMark();
+    player.Wait(0.5f);
+    player.Expect(Distance(Spot("Cloud").OnScreen(), sky) < 1, "the cloud drifts back to the sky");
+    player.Tap("Globe");
     player.ExpectWrongMark();
     player.HoldKey(ControlKey::TiltRight, 1);
     player.Key(ControlKey::Rest);

@@ -13,7 +13,10 @@ std::string RabbitSays() { return Player::Find("Said/Caption")->Require<Label>()
 
 WALKTHROUGH(untold_password) {
     player.ExpectNotCleared(3);
-    player.Tap("Zhi");  // the password of every story
+    player.Press("Zhi");  // the password of every story
+    player.Wait(0.15f);
+    player.Expect(player.Find("Zhi")->LocalScale().x > 1.02f, "the tile swells under the finger");
+    player.Release();
     player.ExpectWrongMark();
     TapInTurn(player, {"Bu", "Gao"});
     Player::Expect(RabbitSays() == "不告", "the rabbit to say the first two words");
@@ -25,6 +28,7 @@ WALKTHROUGH(untold_password) {
     player.ExpectNotCleared(1);
     player.Tap("Ni");
     player.ExpectCleared();
+    player.Expect(player.Reads("请进"), "the door's keeper to ask the rabbit in");
 }
 
 WALKTHROUGH(lighter_than_cat) {
@@ -47,7 +51,12 @@ WALKTHROUGH(lighter_than_cat) {
 
 WALKTHROUGH(tallest_in_line) {
     player.ExpectNotCleared(3);
-    TapInTurn(player, {"Boy", "Man", "Woman", "Granny"});  // by the tops of their heads
+    const float boyAtRest = player.Find("Boy")->LocalScale().x;
+    player.Press("Boy");
+    player.Wait(0.15f);
+    player.Expect(player.Find("Boy")->LocalScale().x > boyAtRest * 1.02f, "the one touched swells under the finger");
+    player.Release();
+    TapInTurn(player, {"Man", "Woman", "Granny"});  // by the tops of their heads
     player.Shot("by their heads");
     player.Tap("Shoot");
     player.ExpectWrongMark();
@@ -55,5 +64,7 @@ WALKTHROUGH(tallest_in_line) {
     TapInTurn(player, {"Man", "Boy", "Again"});
     Player::Expect(!Player::Sees("Number"), "the numbers to be taken off");
     TapInTurn(player, {"Man", "Woman", "Granny", "Boy", "Shoot"});
+    player.Wait(0.6f);
+    player.Expect(player.Find("Flash")->Require<Image>()->color.a < 0.05f, "the camera's flash fades off the photo");
     player.ExpectCleared();
 }

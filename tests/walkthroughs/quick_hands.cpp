@@ -159,12 +159,19 @@ WALKTHROUGH(guard_the_cake) {
 
 WALKTHROUGH(wary_mosquito) {
     const Spot bait{60, 0};
+    const Vec2 firstSeen = Spot("Mosquito").OnScreen();
     player.Wait(1);
+    player.Expect(Distance(Spot("Mosquito").OnScreen(), firstSeen) > 20, "the mosquito to flit about");
     player.Tap("Mosquito");
     player.ExpectWrongMark();
+    player.Expect(player.Reads("专叮不动的人"), "小明 to say it bites only who keeps still");
     player.Wait(0.5f);
     player.Shot("missed");
 
+    player.Hold(bait, 1);  // given up before it came
+    player.Wait(0.2f);
+    player.Expect(!player.Sees("WrongMark"), "a press held a while to be no slap");
+    player.Wait(1);
     player.Hold(bait, 4);
     player.Wait(0.5f);
     player.Tap(bait);  // too late
@@ -184,23 +191,30 @@ WALKTHROUGH(wary_mosquito) {
 }
 
 WALKTHROUGH(stubborn_balloon) {
+    const Vec2 home = PlaceOf("BigBalloon");
     const auto pushUp = [&] {
         player.Press("Lifter");
         player.MoveTo({0, 250}, 1);
+        if (player.Sees("BigBalloon")) player.Expect(PlaceOf("BigBalloon").y > home.y + 100, "the lifter pushes it up");
         player.Wait(0.8f);
         player.Release();
     };
-    const Vec2 home = PlaceOf("BigBalloon");
+    const List<Ref<SceneObject>> crowd = player.FindAll("SmallBalloon");
+    player.Expect(crowd.Count() == 9, "a crowd of small balloons");
+    const Vec2 drifter = PlaceOf(crowd[0]);
     player.Tap("BigBalloon");
     player.ExpectWrongMark();
     pushUp();
     player.ExpectWrongMark();
     player.ExpectNotCleared(3);
     player.Expect(Distance(PlaceOf("BigBalloon"), home) < 150, "the balloon to spring back");
-    player.Drag("SoftCloud", {-220, 200});
+    player.Expect(Distance(PlaceOf(crowd[0]), drifter) > 10, "the small balloons drift about");
+    player.Drag("SoftCloud", {-330, 200});
+    player.Expect(PlaceOf("SoftCloud").x > -235, "the cloud stays in the sky");
     player.ExpectNotCleared();
     pushUp();
     player.ExpectCleared();
+    player.Expect(!player.Sees("WrongMark"), "no mark for the lifter reaching the top, once the balloon has burst");
 }
 
 WALKTHROUGH(whack_a_hamster) {

@@ -67,6 +67,7 @@ WALKTHROUGH(spinning_knife) {
     for (int cut = 0; cut < 2; ++cut) {
         player.Tap("Blade");
         player.ExpectWrongMark();
+        player.Expect(player.Reads("小心刀刃"), "the chef to warn of the blade");
         player.Wait(1.3f);
     }
     player.Tap("Board");

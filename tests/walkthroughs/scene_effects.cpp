@@ -3,6 +3,7 @@
 WALKTHROUGH(swallowed_coins) {
     player.Tap("Refund");
     player.ExpectWrongMark();
+    player.Expect(player.Reads("一点反应也没有"), "the dead machine does nothing at all");
     player.Drag("Plug", "Plant");
     player.ExpectNotCleared();
     player.Expect(!player.Sees("Lights"), "no power while the plant hides the socket");

@@ -34,6 +34,9 @@ WALKTHROUGH(small_to_big) {
     player.ExpectNotCleared();
     Player::Expect(!Player::Sees("index"), "the badges are gone");
     TapInTurn(player, {"Baby", "Boy", "Man", "Grandpa"});
+    player.Expect(player.Reads("71岁") && player.Find("Grandpa/Sitter")->GetComponent<Image>()->sprite ==
+                                              Sprite::Load("people/grandpa_happy"),
+                  "the ages under the photos, and grandpa glad");
     player.ExpectCleared();
 }
 
@@ -65,25 +68,55 @@ WALKTHROUGH(picture_code) {
 }
 
 WALKTHROUGH(seesaw_cheese) {
-    TapInTurn(player, {"LeftApple", "RightApple"}, 1);
+    const Ref<SceneObject> pig = player.Find("Pig"), plank = player.Find("Plank"), mouse = player.Find("Mouse");
+    const Vec3 pigHome = pig->LocalPosition(), mouseHome = mouse->LocalPosition();
+    const auto near = [](Vec3 at, Vec2 place) { return Distance(Vec2(at.x, at.y), place) < 2; };
+    const auto plankAt = [&](float angle) { return std::abs(DeltaAngle(plank->LocalAngle(), angle)) < 0.5f; };
+    const Ref<SceneObject> apple = player.Find("LeftApple");
+    const float appleHigh = apple->LocalPosition().y;
+    player.Tap(apple);
+    player.Wait(0.2f);
+    player.Expect(apple->LocalPosition().y < appleHigh - 30, "the apple drops towards the pig");
+    player.Wait(0.8f);
+    TapInTurn(player, {"RightApple"}, 1);
     player.Tap("Pig");
+    player.WaitUntil([&] { return pig->LocalPosition().y < pigHome.y - 40 && pig->LocalPosition().x > 110; },
+                     "the pig to jump down off his stump", 0.6f);
+    player.Wait(0.3f);
+    player.Expect(near(pig->LocalPosition(), {100, -424}) && plankAt(-12),
+                  "the pig lands on the plank's end and tips it");
+    player.WaitUntil([&] { return mouse->LocalPosition().y > mouseHome.y + 60; }, "the mouse to hop up a little", 1);
     player.ExpectWrongMark();
     player.ExpectNotCleared();
+    player.Expect(near(pig->LocalPosition(), {pigHome.x, pigHome.y}) && plankAt(12) &&
+                      near(mouse->LocalPosition(), {mouseHome.x, mouseHome.y}),
+                  "the pig back on his stump, and the mouse and the plank as they were");
     player.Drag("MiddleApple", "Pig");  // carried to him, an apple is eaten as well as dropped
     player.Wait(1);
     player.Tap("Pig");
     player.Tap("Cheese");
     player.Expect(!player.Sees("WrongMark"), "once the mouse is on its way, nothing else answers");
     player.ExpectCleared();
+    player.Expect(near(mouse->LocalPosition(), {-272, 238}), "the mouse flung up to the cheese");
 }
 
 WALKTHROUGH(three_lanterns) {
-    TapInTurn(player, {"West", "Middle", "East", "West"});
-    player.ExpectWrongMark();
+    TapInTurn(player, {"West", "Middle", "East"});
+    player.Expect(!player.Sees("WrongMark"), "a few taps to be no mistake yet");
+    TapInTurn(player, {"West"});
+    player.ExpectWrongMark();  // but round and round, two lit at most
     player.Tap("Firefly");
+    player.Wait(1);
+    player.Expect(Distance(Spot("Firefly").OnScreen(), Spot("Glow").OnScreen()) < 1 && player.Sees("Glow"),
+                  "the firefly settles in the middle lantern, and it glows");
+    TapInTurn(player, {"East", "East", "West", "West"});
+    player.Wait(0.3f);
+    player.Expect(!player.Sees("WrongMark") && Distance(Spot("Firefly").OnScreen(), Spot("Glow").OnScreen()) < 1,
+                  "no mistake now that the firefly helps, and it stays put");
     player.ExpectNotCleared();
     player.Tap("Middle");
     player.ExpectCleared();
+    player.Expect(player.Find("Girl")->GetComponent<Image>()->sprite == Sprite::Load("people/girl_happy"), "her glad");
 }
 
 WALKTHROUGH(muddy_pond) {

@@ -170,6 +170,10 @@ WALKTHROUGH(spring_to_cloud) {
     }
     lowerStage();
     player.Shot("lowered");
-    player.Hold("Charge", kMiddling);
+    player.Press("Charge");
+    player.Wait(kMiddling);
+    const float gauge = player.Find("Strength")->Require<Slider>()->value;
+    player.Expect(std::abs(gauge - kMiddling / 2) < 0.05f, "the gauge filled as far as it was held");
+    player.Release();
     player.ExpectCleared();
 }

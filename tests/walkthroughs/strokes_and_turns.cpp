@@ -89,7 +89,21 @@ WALKTHROUGH(parting_clouds) {
 }
 
 WALKTHROUGH(shoot_the_sun) {
-    player.Drag("Arrow", Spot("Arrow").Offset(-40, -70));
+    const Vec2 nocked = Spot("Nocked").OnScreen();
+    const auto shoot = [&] { player.Drag("Arrow", Spot("Arrow").Offset(-40, -70)); };
+    shoot();
+    player.Wait(0.3f);
+    player.Expect(Spot("Arrow").OnScreen().y > nocked.y + 200, "the arrow flies up at the sun");
+    player.ExpectWrongMark();
+    player.Expect(player.Reads("吸不住"), "the sun to jeer");
+    player.ExpectNotCleared();
+    shoot();
+    player.Wait(0.3f);
+    player.Press("Arrow");  // an arrow in the air is not caught
+    player.MoveTo("Sun");
+    player.Release();
+    player.Wait(0.3f);
+    player.Expect(Distance(Spot("Arrow").OnScreen(), nocked) < 1, "the arrow to fall back on the bow all the same");
     player.ExpectWrongMark();
     player.ExpectNotCleared();
     player.Drag("Arrow", "Sun", 0.8f);

@@ -73,13 +73,22 @@ WALKTHROUGH(frog_high_jump) {
 
 WALKTHROUGH(turtle_and_rabbit) {
     player.ExpectNotCleared();
-    player.Drag("Carrot", "RabbitLane");
+    for (const char* runner : {"Rabbit", "Turtle"}) {
+        player.Tap(runner);
+        player.ExpectWrongMark();
+    }
+    player.Drag("Carrot", Spot("RabbitLane").Offset(-200, 0));  // anywhere on the lane will do
     player.Tap("Go");
     player.WaitFor("Munching");
     player.ExpectWrongMark(6);
+    const float beaten = player.Find("Turtle")->LocalPosition().x;
+    player.Wait(0.3f);
+    player.Expect(player.Find("Turtle")->LocalPosition().x == beaten &&
+                      player.Find("Turtle")->GetComponent<Image>()->sprite == Sprite::Load("animals/turtle"),
+                  "the beaten turtle stops, glum");
     player.ExpectRestarted();
     player.Wait(1);
-    player.Drag("Tree", "RabbitLane");
+    player.Drag("Tree", Spot("RabbitLane").Offset(220, 0));
     player.Tap("Go");
     player.ExpectCleared();
 }
