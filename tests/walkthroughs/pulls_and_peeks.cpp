@@ -58,9 +58,9 @@ WALKTHROUGH(stars_after_sunset) {
     };
     player.ExpectNotCleared(3);
     player.Press("Sun");
-    player.MoveTo({-150, -200}, 0.5f);  // pushed down by hand, it sticks above the hills
+    player.MoveTo({-150, -200}, 0.5f);  // pushed down by hand, it comes as far as the hills and sticks there
     player.ExpectWrongMark();
-    player.Expect(YOf("Sun") > -140 && player.Sees("NotYet"), "the sun will not set by hand");
+    player.Expect(YOf("Sun") < -100 && YOf("Sun") > -140 && player.Sees("NotYet"), "the sun will not set by hand");
     player.Shot("stuck");
     player.Release();
     player.Wait(1);
