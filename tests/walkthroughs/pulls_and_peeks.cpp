@@ -62,6 +62,9 @@ WALKTHROUGH(stars_after_sunset) {
     player.ExpectWrongMark();
     player.Expect(YOf("Sun") < -100 && YOf("Sun") > -140 && player.Sees("NotYet"), "the sun will not set by hand");
     player.Shot("stuck");
+    player.Wait(0.5f);
+    player.MoveTo({-150, -300}, 0.3f);
+    player.Expect(YOf("Sun") > -140, "the sun to stay stuck, pushed however hard");
     player.Release();
     player.Wait(1);
     player.Drag("Sun", "Mountain");  // it keeps to its side of the sky, and goes back up
