@@ -46,7 +46,8 @@ WALKTHROUGH(train_thief) {
             player.Wait(0.15f);
         }
     };
-    ExpectLost(player, 20);  // the thief gets away
+    player.WaitFor("Taunt", 20);  // the thief gets away, and laughs at it
+    ExpectLost(player, 1);
     shoot("正常人");
     ExpectLost(player, 4);
     player.Wait(1);
@@ -55,6 +56,7 @@ WALKTHROUGH(train_thief) {
     player.ExpectNotCleared(1);
     shoot("正常深井冰");
     player.ExpectCleared();
+    player.Expect(player.Sees("Caught"), "the thief led off by the police");
 }
 
 WALKTHROUGH(fortune_bowl) {

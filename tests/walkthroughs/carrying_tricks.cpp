@@ -81,7 +81,16 @@ WALKTHROUGH(wolf_in_wool) {
     player.Drag("ZipPull", "Flank");
     player.ExpectNotCleared();
     player.Drag("ZipPull", Spot("Rump").Offset(40, 0), 0.8f);
-    player.ExpectCleared();
+    // The fleece falls away and the wolf jumps up out of it.
+    player.Expect(player.Sees("Wolf") && !player.Sees("Fleece") && !player.Sees("Zip"), "the wolf unmasked");
+    bool jumped = false;
+    player.WaitUntil(
+        [&] {
+            jumped = jumped || Player::Find("Wolf")->LocalPosition().y > 35;
+            return player.IsCleared();
+        },
+        "the level to be cleared");
+    player.Expect(jumped, "the wolf to jump");
 }
 
 namespace {

@@ -26,6 +26,16 @@ WALKTHROUGH(two_doughnuts) {
     player.Tap("Chef");
     player.Expect(!Player::Reads("卖光"), "once cut, nothing is sold out");
     player.ExpectCleared();
+    // The two halves of the 8 roll down, one to each child, and both are glad.
+    const auto near = [](const char* half, const char* child) {
+        return Distance(Spot(half).OnScreen(), Spot(child).OnScreen()) < 120;
+    };
+    const auto glad = [](const char* child, const char* picture) {
+        return Player::Find(child)->Require<Image>()->sprite == Sprite::Load(picture);
+    };
+    player.WaitUntil([&] { return near("UpperHalf", "Girl") && near("LowerHalf", "Boy"); }, "a doughnut for each", 2);
+    player.WaitUntil([&] { return glad("Girl", "people/girl_happy") && glad("Boy", "people/boy_happy"); },
+                     "both children glad", 2);
 }
 
 WALKTHROUGH(hiccups) {

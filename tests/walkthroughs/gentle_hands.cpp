@@ -43,10 +43,12 @@ WALKTHROUGH(spreading_pancake) {
     player.Drag("Batter", Spot("Batter").Offset(140, 0));
     player.ExpectWrongMark();
     const auto batter = [] { return Player::Find("Batter")->LocalScale().x; };
+    const auto onThePan = [] { return Player::Find("Runny")->LocalPosition().y > -110; };
     // Stood on end, the pan pours the batter out.
     player.HoldKey(ControlKey::TiltRight, 0.7f);
     player.Key(ControlKey::Upright);
     player.ExpectWrongMark();
+    player.WaitUntil([&] { return !onThePan(); }, "the batter to run off the pan", 1);
     player.ExpectRestarted();
     // Held straight at once, as the note of the tipped phone asks, the pancake is too small.
     player.Key(ControlKey::Rest);
@@ -54,6 +56,10 @@ WALKTHROUGH(spreading_pancake) {
     player.Key(ControlKey::Rest);
     player.ExpectWrongMark();
     player.Expect(batter() < 0.9f, "a small pancake");
+    // Stood on end now, the small pancake stays where it is until the pan is given back.
+    player.Key(ControlKey::Upright);
+    player.Wait(0.4f);
+    player.Expect(onThePan(), "a lost pancake not to spill as well");
     player.ExpectRestarted();
     // Left tipped, the batter runs over the rim, and that is judged as it happens.
     player.HoldKey(ControlKey::TiltRight, 0.7f);

@@ -20,13 +20,18 @@ float DarkOver(const Spot& spot) {
 
 WALKTHROUGH(stretchy_cat_window) {
     player.ExpectNotCleared(3);
+    player.Tap("Cat/Body");
+    player.ExpectNotCleared(1);
+    player.Expect(!player.Sees("TooHigh"), "a touch on its back is no jump");
     player.Drag("Cat/Body", "Window");  // lifted, the cat only jumps and drops back
     player.ExpectWrongMark();
+    player.Expect(player.Sees("TooHigh"), "the cat says it cannot jump so high");
     player.Wait(1.5f);
     const float neck = YOf("Head");
     const Vec2 face = Spot("Head").OnScreen() - screen::Center();
     player.Drag("Head", face + Vec2(0, 45));  // a pull is no pat, though the finger lifts on the head
     player.ExpectWrongMark();
+    player.Expect(player.Sees("Meow"), "the cat cross at the tug");
     player.Wait(1.5f);
     player.Drag("Head", {110, 200});  // a cross cat stretches no further than a yawn
     player.ExpectWrongMark();
@@ -35,6 +40,13 @@ WALKTHROUGH(stretchy_cat_window) {
     player.Rub("Head", {60, 0}, 4);  // stroked, as the tip says
     player.WaitFor("Purring");
     player.Shot("petted");
+    player.WaitUntil([] { return !Player::Sees("Purring"); }, "the purr to die down");
+    player.Tap("Head");  // a pat pleases it as well
+    player.WaitFor("Purring", 1);
+    // Once it purrs, a little tug no longer makes it cross.
+    player.Drag("Head", face + Vec2(0, 45));
+    player.Wait(0.5f);
+    player.Expect(!player.Sees("Meow") && !player.Sees("WrongMark"), "the pleased cat lets its head be pulled");
     player.Drag("Head", {110, 200});
     player.ExpectCleared();
     player.Expect(player.Find("Cat/Body")->Size().y > 450, "the whole cat is long");
@@ -46,10 +58,13 @@ WALKTHROUGH(stars_after_sunset) {
     };
     player.ExpectNotCleared(3);
     player.Press("Sun");
-    player.MoveTo({-150, -200}, 0.5f);  // pushed down by hand, it sticks above the hills
+    player.MoveTo({-150, -200}, 0.5f);  // pushed down by hand, it comes as far as the hills and sticks there
     player.ExpectWrongMark();
-    player.Expect(YOf("Sun") > -140 && player.Sees("NotYet"), "the sun will not set by hand");
+    player.Expect(YOf("Sun") < -100 && YOf("Sun") > -140 && player.Sees("NotYet"), "the sun will not set by hand");
     player.Shot("stuck");
+    player.Wait(0.5f);
+    player.MoveTo({-150, -300}, 0.3f);
+    player.Expect(YOf("Sun") > -140, "the sun to stay stuck, pushed however hard");
     player.Release();
     player.Wait(1);
     player.Drag("Sun", "Mountain");  // it keeps to its side of the sky, and goes back up

@@ -61,9 +61,11 @@ Rect OnScreen(const Ref<SceneObject>& object) {
     return {glm::min(one, other), glm::max(one, other)};
 }
 
-/// What of a hamster shows above its hole.
+/// What of a hamster shows above its hole: the window over the hole hides the rest, if it clips.
 Rect ShownOf(const Ref<SceneObject>& hamster) {
-    return OnScreen(hamster->Child(0)).Intersection(OnScreen(hamster->Parent()));
+    const Rect drawn = OnScreen(hamster->Child(0));
+    const Ref<SceneObject> window = hamster->Parent();
+    return window->GetComponent<RectClip>() ? drawn.Intersection(OnScreen(window)) : drawn;
 }
 
 /// How much of a hamster shows above its hole, from 0 to 1.
@@ -219,6 +221,8 @@ WALKTHROUGH(stubborn_balloon) {
 
 WALKTHROUGH(whack_a_hamster) {
     player.Drag("MalletHead", {-85, -330});
+    player.ExpectWrongMark();
+    player.Tap({0, -455});  // the grass below the holes
     player.ExpectWrongMark();
     player.Tap(WaitForHamster(player));
     player.ExpectWrongMark();

@@ -6,22 +6,34 @@ bool Dealt() { return !Player::Sees("CupCover"); }
 
 float Height(std::string_view cup) { return Player::Find(cup)->LocalPosition().y; }
 
-/// Lifts the cup that the ball went under, as someone who followed it would.
-void LiftFollowed(LevelPlayer& player) {
+/// Lifts a cup once the cups stand still, and finds nothing under it.
+void Lift(LevelPlayer& player, const std::string& cup) {
     player.WaitUntil(Dealt, "the cups to stand still");
-    player.Tap("CupB/Shell");
+    player.Tap(cup + "/Shell");
     player.ExpectWrongMark();
+}
+
+/// The lifted cup comes back down before the next deal.
+void ExpectLowered(LevelPlayer& player, const std::string& cup) {
+    player.WaitUntil([&] { return Height(cup + "/Shell") == 0; }, "the lifted cup to come back down", 2);
 }
 
 }  // namespace
 
 WALKTHROUGH(swindler_cups) {
+    const auto coins = [] { return Player::FindAll("Coin").Count(); };
+    const auto hand = [](const char* picture) {
+        return Player::Find("Fist/Hand")->Require<Image>()->sprite == Sprite::Load(picture);
+    };
     player.ExpectNotCleared(0.6f);
     player.WaitUntil([] { return Player::Find("Ball")->Parent() == Player::Find("CupB/Inside"); },
                      "the ball under a cup");
     player.Tap("Fist");
     player.ExpectWrongMark();
-    player.Expect(player.Sees("Nothing"), "his hand is empty while the ball lies under the cup");
+    player.Expect(player.Sees("Nothing") && hand("levels/swindler_cups/open_hand"),
+                  "his hand is empty while the ball lies under the cup");
+    player.Wait(1);
+    player.Expect(hand("levels/swindler_cups/fist"), "he closes his fist again");
 
     // In the shuffle the ball flies into his fist, and peeps out of it.
     player.WaitUntil(Dealt, "the cups to stand still");
@@ -37,17 +49,37 @@ WALKTHROUGH(swindler_cups) {
     player.Expect(Player::Find("CupB/Inside")->ChildCount() == 0, "nothing lies under the cup");
     player.ExpectWrongMark();
     player.Shot("empty");
-    player.WaitUntil([] { return Player::FindAll("Coin").Count() == 1; }, "the rogue to take a coin");
+    player.WaitUntil([&] { return coins() == 1; }, "the rogue to take a coin");
+    player.Expect(player.Reads("再来一局"), "he asks for another game");
     player.Wait(0.3f);
     player.Shot("coin");
+    ExpectLowered(player, "CupB");
+
+    // He deals again from the start: the ball back on the table, his hand empty, his grin gone.
+    player.WaitUntil(
+        [] {
+            return Distance(Spot("Ball").OnScreen() - screen::Center(), {0, -205}) < 2;
+        },
+        "the ball back on the table");
+    player.Tap("Fist");
+    player.ExpectWrongMark();
+    player.WaitUntil([] { return Player::Find("Ball")->Parent() == Player::Find("CupB/Inside"); },
+                     "the ball under a cup again");
+    player.Expect(player.Find("Rogue")->Require<Image>()->sprite == Sprite::Load("people/rogue"),
+                  "no grin while he deals");
 
     // Three coins lost, and it starts again.
-    LiftFollowed(player);
-    player.WaitUntil([] { return Player::FindAll("Coin").Count() == 2; }, "a second coin on his pile");
-    LiftFollowed(player);
+    Lift(player, "CupC");
+    player.WaitUntil([&] { return coins() == 2; }, "a second coin on his pile");
+    const List<Ref<SceneObject>> pile = Player::FindAll("Coin");
+    player.Expect(pile[1]->Position().y > pile[0]->Position().y, "the pile grows");
+    ExpectLowered(player, "CupC");
+    Lift(player, "CupA");
     player.ExpectRestarted();
-    player.Expect(Player::FindAll("Coin").empty(), "the coins are back with the player");
+    player.Expect(coins() == 0, "the coins are back with the player");
 
+    Lift(player, "CupA");
+    ExpectLowered(player, "CupA");
     player.WaitUntil(Dealt, "the cups to stand still");
     player.Tap("Fist");
     player.ExpectCleared();

@@ -61,6 +61,7 @@ WALKTHROUGH(sponge_in_the_bowl) {
     player.ExpectNotCleared(1.5f);
     open(150, 0.8f);
     player.ExpectCleared();
-    player.Expect(player.Sees("HoseFull") && player.Sees("Drips") && player.Sees("Water"),
-                  "the water runs down the hose into the bowl");
+    player.Expect(
+        player.Sees("HoseFull") && player.Find("Drips")->Require<Particles>()->Count() > 0 && player.Sees("Water"),
+        "the water runs down the hose and drips into the bowl");
 }

@@ -14,13 +14,17 @@ void Trace(LevelPlayer& player, const List<Spot>& holes) {
 }  // namespace
 
 WALKTHROUGH(unhappy_girl) {
+    const auto ink = [] { return Player::Find("Not")->Require<Label>()->color.a; };
+    player.Tap("Girl");
+    player.ExpectNotCleared(0.5f);
+    player.Expect(player.Reads("黑板说我不开心"), "she points at the blackboard");
     player.Drag("Cake", "Girl");
     player.ExpectWrongMark();
     player.Rub("Happy", {40, 0}, 12);
     player.ExpectNotCleared();
     player.Rub("Not", {35, 0}, 2);
     player.ExpectNotCleared();
-    player.Expect(player.Find("Not")->Require<Label>()->color.a > 0.5f, "a short rub to leave the word readable");
+    player.Expect(ink() < 0.95f && ink() > 0.5f, "a short rub with a finger to fade the word, but leave it readable");
     // The eraser from the ledge, rubbed to and fro over the word.
     const Vec2 eraser = Spot("Eraser").OnScreen();
     player.Press("Eraser");

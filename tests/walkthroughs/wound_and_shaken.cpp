@@ -6,6 +6,7 @@ WALKTHROUGH(wind_up_mouse) {
     player.ExpectNotCleared(2);
     player.Tap("Mouse");
     player.ExpectWrongMark();
+    player.Expect(player.Reads("它怎么不跑"), "the cat puzzled that the mouse stays put");
     const Ref<SceneObject> crank = player.Find("Crank");
     // Two fingers on the key where it is drawn.
     player.Pinch("Crank", 1, 200, 0.8f);
@@ -15,6 +16,7 @@ WALKTHROUGH(wind_up_mouse) {
     player.ExpectNotCleared(1);
     player.Expect(crank->LocalAngle() != 0 && player.Find("Mouse")->LocalScale().y < 1.75f,
                   "the key to turn with the fingers and the mouse to crouch on its spring");
+    player.Expect(!player.Sees("Slack"), "a spring half wound is not called slack");
     // The other way of two fingers: one kept down on the key, the other turning round it.
     player.Pin(Spot("Crank").Offset(-40, 0));
     player.Press(Spot("Crank").Offset(60, 0));
