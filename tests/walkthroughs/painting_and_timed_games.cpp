@@ -150,6 +150,9 @@ WALKTHROUGH(lion_dance) {
 
 WALKTHROUGH(animal_hoods) {
     player.Tap("Begin");
+    // The hoods still to come wait out of sight above the chute.
+    const Ref<SceneObject> above = input::HitTest(Spot(0, 400).OnScreen());
+    player.Expect(!above || !above->IsChildOf(player.Find("Hoods")), "the hoods above the chute to be hidden");
     player.ExpectWrongMark(17);
     player.ExpectRestarted();
     player.Wait(1);
