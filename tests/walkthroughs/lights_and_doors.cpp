@@ -7,13 +7,19 @@ WALKTHROUGH(bedtime_title_switch) {
     player.ExpectWrongMark();
     player.Tap("Switch");
     player.ExpectWrongMark();
+    const auto shows = [](std::string_view name, std::string_view sprite) {
+        return Player::Find(name)->GetComponent<Image>()->sprite ==
+               Sprite::Load(Format("levels/bedtime_title_switch/{}", sprite));
+    };
     player.Tap("BedsideLamp");
     player.WaitFor("OneLeft");
+    player.Expect(!player.Sees("BedsideGlow") && shows("BedsideLamp", "bedside_lamp_off"), "the bedside lamp is out");
     player.ExpectNotCleared(2);
     // The last character of the title's "第几关".
     player.Tap(Spot("LevelNumber").Offset(60, 0));
-    player.Expect(!player.Sees("CeilingGlow"), "the ceiling light is out");
+    player.Expect(!player.Sees("CeilingGlow") && shows("CeilingLamp", "ceiling_lamp_off"), "the ceiling light is out");
     player.ExpectCleared();
+    player.Expect(player.Sees("Dark") && player.Sees("SleepingBed") && !player.Sees("Boy"), "him asleep in the dark");
 }
 
 WALKTHROUGH(puppy_in_painting) {
