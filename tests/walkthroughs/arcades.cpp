@@ -86,6 +86,21 @@ WALKTHROUGH(fortune_bowl) {
 }
 
 WALKTHROUGH(biggest_fish) {
+    // A fish coming in is seen only once it is in the sea, not on the rocks beside it.
+    Vec2 edge;
+    const auto atEdge = [&]() -> Ref<SceneObject> {
+        for (const Ref<SceneObject>& fish : player.Find("OpenWater")->Children()) {
+            const Rect bounds = fish->WorldBounds();
+            edge = Vec2(Spot(348, 0).OnScreen().x, Spot(fish).OnScreen().y);
+            if (fish->IsActiveInHierarchy() && fish->GetComponent<Image>() &&
+                Rect{Camera::WorldToScreen(bounds.min), Camera::WorldToScreen(bounds.max)}.Contains(edge))
+                return fish;
+        }
+        return nullptr;
+    };
+    player.WaitUntil([&] { return atEdge() != nullptr; }, "a fish to come in", 12);
+    const Ref<SceneObject> under = input::HitTest(edge);
+    player.Expect(!under || under != atEdge(), "the fish to be hidden outside the sea");
     player.ExpectNotCleared(4);
     player.Shot("shoal");
     player.Tap("Puffer");
