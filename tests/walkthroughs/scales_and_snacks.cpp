@@ -107,10 +107,17 @@ WALKTHROUGH(crocodile_hideout) {
 }
 
 WALKTHROUGH(bread_filling) {
+    player.Tap("Crust");
+    player.Expect(player.Reads("从外面可看不出"), "the chef to say it cannot be seen from outside");
     player.Tap("Beans");
     player.ExpectWrongMark();
     player.Pinch("Loaf", 2.8f);
     player.ExpectNotCleared(3);
     player.Pinch("Loaf", 3.3f);
     player.ExpectCleared();
+    // The two halves spring apart round the cheese.
+    player.Wait(0.5f);
+    player.Expect(
+        player.Find("LeftHalf")->LocalPosition().x < -190 && player.Find("RightHalf")->LocalPosition().x > 190,
+        "the halves to part");
 }
