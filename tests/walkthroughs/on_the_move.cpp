@@ -57,7 +57,38 @@ WALKTHROUGH(leaky_balloon) {
 }
 
 WALKTHROUGH(burger_order) {
+    // Layers stand one on another, from the bottom up.
+    const auto stacked = [](std::string_view name) {
+        const List<Ref<SceneObject>> layers = Player::Find(name)->Children();
+        for (int i = 1; i < layers.Count(); ++i) {
+            if (layers[i]->IsActive() && layers[i]->LocalPosition().y < layers[i - 1]->LocalPosition().y + 5)
+                return false;
+        }
+        return true;
+    };
+    player.Expect(stacked("Model"), "the model burger to stand in layers");
     player.ExpectNotCleared();
+    // Caught without end, the fillings pile up until the stack topples, and then no more fall.
+    player.Tap("Cook");
+    player.Wait(0.1f);
+    const Ref<SceneObject> plate = player.Find("Plate"), sky = player.Find("Falling");
+    player.Press(Spot(plate).Offset(0, 40));
+    while (plate->ChildCount() < 12) {
+        player.WaitUntil([&] { return sky->ChildCount() > 0; }, "a falling food");
+        const Ref<SceneObject> food = sky->Child(0);
+        const float x = food->LocalPosition().x;
+        player.MoveTo({food->Name() != "汉堡上(Clone)" ? x : x > 0 ? -240 : 240, -430}, 0.25f);
+        player.WaitUntil([&] { return !food; }, "the food to land");
+        player.Expect(stacked("Plate"), "the caught foods to pile up on the plate");
+    }
+    player.ExpectWrongMark();
+    const List<Ref<SceneObject>> falling = sky->Children();
+    player.Wait(1.3f);
+    player.Expect(std::ranges::all_of(sky->Children(), [&](const auto& food) { return falling.Contains(food); }),
+                  "no more food to fall");
+    player.Release();
+    player.ExpectRestarted();
+    player.Wait(1);
     CatchInOrder(player, {"汉堡上(Clone)"});
     player.ExpectWrongMark();
     player.ExpectRestarted();
