@@ -51,6 +51,8 @@ WALKTHROUGH(growing_lamb) {
 }
 
 WALKTHROUGH(card_cheats) {
+    // The king goes from one cheat's hand to the other's.
+    player.WaitUntil([] { return Player::Find("PalmedCard")->LocalPosition().x > 90; }, "the king to be passed", 4);
     player.Tap("MiddleCard");
     player.Wait(0.3f);
     player.Shot("liar");
@@ -63,7 +65,12 @@ WALKTHROUGH(card_cheats) {
     player.Pin("RightCheat");
     player.Wait(0.5f);
     player.Key(ControlKey::LiftPinned);
-    player.Wait(1.5f);
+    // The king drops out onto the table, and the cheats are sorry.
+    player.WaitUntil([] { return Player::Sees("Returned") && Player::Find("Returned")->LocalPosition().y < -200; },
+                     "the king to fall onto the table", 1.5f);
+    player.Expect(player.Find("LeftCheat")->GetComponent<Image>()->sprite == Sprite::Load("people/rogue_sad"),
+                  "the cheats to look sorry");
+    player.Wait(0.7f);
     player.Tap("LeftCard");
     player.ExpectWrongMark();
     player.Tap("MiddleCard");
