@@ -96,6 +96,12 @@ WALKTHROUGH(fresh_juice) {
 }
 
 WALKTHROUGH(crocodile_hideout) {
+    // Asked, with his mouth shut, he only mumbles.
+    for (const char* part : {"Body", "UpperJaw"}) {
+        player.Tap(part);
+        player.Expect(player.Reads("没看见"), "the crocodile to mumble");
+        player.WaitUntil([] { return !Player::Reads("没看见"); }, "him to stop", 3);
+    }
     player.Tap("Bush");
     player.ExpectWrongMark();
     player.Pinch("Jaws", 1.6f);
