@@ -177,21 +177,27 @@ WALKTHROUGH(slippery_pole) {
 }
 
 WALKTHROUGH(damp_match) {
-    const auto strike = [&](float seconds) {
+    // Either way along the box.
+    const auto strike = [&](float seconds, const char* from = "StrikerLeft", const char* to = "StrikerRight") {
+        const float side = std::string_view(from) == "StrikerLeft" ? -1 : 1;
         player.Press("MatchHead");
-        player.MoveTo({-320, -130});
-        player.MoveTo(Spot("StrikerLeft").Offset(-20, 0));
-        player.MoveTo(Spot("StrikerRight").Offset(20, 0), seconds);
+        player.MoveTo(Spot(from).Offset(side * 40, 200));
+        player.MoveTo(Spot(from).Offset(side * 20, 0));
+        player.MoveTo(Spot(to).Offset(-side * 20, 0), seconds);
         player.Release();
         player.Wait(0.7f);
     };
+    player.Drag("MatchHead", "Wick");  // an unlit match lights no candle
+    player.ExpectNotCleared(1);
     strike(0.25f);
     player.ExpectWrongMark();
+    player.Expect(player.Reads("湿的划不着呀"), "the match to be too damp");
     player.Drag("MatchHead", "WarmSun");
     player.Wait(1);
     strike(2.5f);
     Player::Expect(!Player::Sees("MatchFlame"), "a slow stroke lights nothing");
-    strike(0.25f);
+    strike(0.25f, "StrikerRight", "StrikerLeft");
+    player.Expect(player.Sees("MatchFlame"), "the match to light");
     player.Drag("MatchHead", "Wick");
     player.ExpectCleared();
 }
