@@ -35,9 +35,16 @@ WALKTHROUGH(dizzy_rival) {
     player.Expect(!player.Sees("DizzyEye"), "four quick jumps leave the rival steady");
     JumpOver(player, 2, kQuick);
     player.Expect(player.Sees("DizzyEye"), "the fifth makes it dizzy, even after a rest");
+    const Ref<SceneObject> whirl = player.Find("DizzyEye")->Children()[0];
+    const float angle = whirl->LocalAngle();
+    player.Wait(0.1f);
+    player.Expect(whirl->LocalAngle() != angle, "its eye to whirl");
     player.Shot("dizzy");
     player.Tap("Peck");
     player.ExpectCleared();
+    // Knocked over on its back.
+    const Ref<SceneObject> rival = player.Find("RedBody");
+    player.Expect(rival->Right().x < -0.95f && rival->LocalPosition().x < -65, "the rival to lie knocked over");
 }
 
 WALKTHROUGH(monkey_rescue) {
