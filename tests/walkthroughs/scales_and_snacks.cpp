@@ -31,7 +31,13 @@ WALKTHROUGH(heaviest_animal) {
 }
 
 WALKTHROUGH(empty_scale) {
-    player.Drag("Hen", {0, 180});
+    // Carried up to the corner, the hen stops at the edge of the picture.
+    player.Press("Hen");
+    player.MoveTo({340, 330});
+    const Vec3 held = player.Find("Hen")->LocalPosition();
+    player.Expect(held.x <= 281 && held.y <= 261, "the hen to stay in the picture");
+    player.MoveTo({0, 180});
+    player.Release();
     player.Expect(IsAt("Hen", "Place3"), "an animal let go in the air goes back down to the lawn");
     player.Drag("Dog", "LeftSeat");
     player.Expect(IsAt("Pig", "Place2") && LeansLeft("Beam"), "the pig makes way for the dog");
