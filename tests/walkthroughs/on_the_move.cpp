@@ -143,9 +143,19 @@ WALKTHROUGH(endless_flies) {
         return std::ranges::none_of(swarm->Children(),
                                     [&](const auto& fly) { return Distance(fly->Position(), hat) < 0.9f; });
     };
+    // The stink rises off the bin, and each fly buzzes up and down.
+    player.WaitUntil([] { return Player::Find("Stink")->LocalPosition().y > -120; }, "the stink to rise", 1);
+    const Ref<SceneObject> wings = swarm->Child(0)->Child(0);
+    const float buzz = wings->LocalPosition().y;
+    player.Wait(0.1f);
+    player.Expect(wings->LocalPosition().y != buzz, "the fly to buzz");
     player.WaitUntil(hatIsClear, "no fly to be over the hat");
-    player.Drag("Hat", "BinMouth");
+    // Let go a little off the bin, the lid settles on it, and the flies go off.
+    player.Drag("Hat", Spot("BinMouth").Offset(35, 25));
     player.ExpectCleared();
+    player.Expect(Distance(player.Find("Hat")->Position(), player.Find("BinMouth")->Position()) < 0.01f,
+                  "the lid to sit on the bin");
+    player.WaitUntil([] { return !Player::Sees("Swarm"); }, "the flies to go", 1.5f);
 }
 
 WALKTHROUGH(tug_of_war) {
