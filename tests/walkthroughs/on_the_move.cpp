@@ -127,9 +127,12 @@ WALKTHROUGH(faraway_house) {
     player.Drag("Kennel", "Cow");
     player.ExpectWrongMark();
     player.Drag("FarHouse", Spot("FarHouse").Offset(0, -150));
+    player.Expect(player.Find("FarHouse")->LocalScale().x > 0.3f, "the house to look bigger nearer");
     player.ExpectNotCleared();
     player.Drag("FarHouse", "Cow");
     player.ExpectCleared();
+    player.Expect(Distance(Vec2(player.Find("FarHouse")->LocalPosition()), Vec2(80, -220)) < 1,
+                  "the house to settle round the cow");
 }
 
 WALKTHROUGH(endless_flies) {
