@@ -51,6 +51,8 @@ WALKTHROUGH(first_serve) {
     player.Tap("Serve");
     player.Drag("Ball", "Bat");  // too late: it is on its way
     player.ExpectWrongMark();
+    player.Expect(player.Find("Girl")->GetComponent<Image>()->sprite == Sprite::Load("people/girl_sad"),
+                  "her sorry to miss it");
     player.ExpectRestarted();
     player.Wait(1);
     player.Drag("Ball", "Bat");
