@@ -58,7 +58,26 @@ WALKTHROUGH(train_thief) {
 }
 
 WALKTHROUGH(fortune_bowl) {
-    const auto oneIsMissing = [] {
+    // Gifts drift either way as they fall, and whatever is missed fades on the ground.
+    List<std::pair<Ref<SceneObject>, float>> seen;
+    bool driftsLeft = false, driftsRight = false, lingers = false;
+    const auto watch = [&] {
+        List<std::pair<Ref<SceneObject>, float>> now;
+        for (const char* name : {"元宝", "红包", "便便", "炸弹"}) {
+            for (const Ref<SceneObject>& item : Player::FindAll(name)) {
+                const Vec2 at = Place(item);
+                for (const auto& [was, x] : seen) {
+                    driftsLeft |= was == item && at.x < x - 2;
+                    driftsRight |= was == item && at.x > x + 2;
+                }
+                lingers |= at.y < -600;
+                now.push_back({item, at.x});
+            }
+        }
+        seen = now;
+    };
+    const auto oneIsMissing = [&] {
+        watch();
         return (Player::Reads("3/3") && Player::Reads("1/2")) || (Player::Reads("2/3") && Player::Reads("2/2"));
     };
     const auto catchAllButOneAndRise = [&] {
@@ -78,10 +97,18 @@ WALKTHROUGH(fortune_bowl) {
     ExpectLost(player, 4);
 
     catchAllButOneAndRise();
-    player.Wait(3.6f);
+    for (int glance = 0; glance < 36; ++glance) {  // the bombs go by under the bowl
+        player.Wait(0.1f);
+        watch();
+    }
     player.MoveTo({-290, -400}, 0.2f);
-    CatchGifts(player, [] { return Player::Reads("3/3") && Player::Reads("2/2"); });
+    CatchGifts(player, [&] {
+        watch();
+        return Player::Reads("3/3") && Player::Reads("2/2");
+    });
     player.Release();
+    player.Expect(driftsLeft && driftsRight, "the gifts to drift either way");
+    player.Expect(!lingers, "what is missed to fade on the ground");
     player.ExpectCleared();
 }
 
