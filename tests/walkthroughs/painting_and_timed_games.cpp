@@ -99,11 +99,21 @@ WALKTHROUGH(frozen_snowball) {
     player.ExpectWrongMark();
     for (int i = 0; i < 3; ++i) player.Drag({200, -420}, {20, -420});
     player.ExpectNotCleared();
-    for (int i = 0; i < 3; ++i) {
-        player.Drag({200, -420}, "Snowball");
-        player.Wait(0.5f);
-    }
+    // Snow sprays up where the finger pushes it.
+    player.Press({200, -420});
+    player.MoveTo({100, -420});
+    player.Expect(
+        std::ranges::any_of(player.FindComponents<Particles>(), [](const auto& spray) { return spray->Count() > 0; }),
+        "snow to spray");
+    player.MoveTo("Snowball");
+    player.Release();
+    player.Wait(0.5f);
+    player.Drag({200, -420}, "Snowball");
+    player.ExpectNotCleared(1);
+    player.Expect(!player.Sees("Face"), "two handfuls not to be enough");
+    player.Drag({200, -420}, "Snowball");
     player.ExpectCleared();
+    player.Expect(Distance(Vec2(player.Find("Snowball")->LocalPosition()), Vec2(150, 55)) < 1, "the head on the body");
 }
 
 WALKTHROUGH(beach_hunt) {
