@@ -40,6 +40,10 @@ WALKTHROUGH(greedy_mosquito) {
     player.ExpectNotCleared(4);
     player.Hold("Mosquito", 2);
     player.ExpectCleared();
+    // Too heavy to fly, it drops on its side to the ground.
+    const Ref<SceneObject> mosquito = player.Find("Mosquito");
+    player.Expect(Distance(Vec2(mosquito->LocalPosition()), Vec2(195, -355)) < 1 && mosquito->Right().y < -0.95f,
+                  "the mosquito to lie on the ground");
 }
 
 WALKTHROUGH(leaky_balloon) {
