@@ -40,7 +40,13 @@ WALKTHROUGH(growing_lamb) {
         player.Drag(grass, "Trough");
         player.Wait(0.6f);
     };
-    for (const char* grass : {"Thatch", "LeftGrass", "MiddleGrass", "RightGrass"}) feed(grass);
+    const auto bumps = [] { return Player::Reads("顶到头"); };
+    feed("Thatch");
+    feed("LeftGrass");
+    player.Expect(!bumps(), "a small lamb to have room to grow");
+    feed("MiddleGrass");
+    player.Expect(Player::Sees("Cramped") && bumps(), "the lamb to bump its head on the roof");
+    feed("RightGrass");
     Player::Expect(Player::Sees("Cramped") && Player::Sees("Thatch"), "the roof stops the lamb growing");
     player.Shot("cramped");
     ExpectLost(player);
