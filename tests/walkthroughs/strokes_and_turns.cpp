@@ -67,6 +67,12 @@ WALKTHROUGH(eye_chart) {
 }
 
 WALKTHROUGH(hanging_apple) {
+    // He cannot reach it, whether he or the apple is tapped.
+    for (const char* what : {"Waiting", "Apple"}) {
+        player.Tap(what);
+        player.Expect(player.Reads("够不着"), "him to find it too high");
+        player.WaitUntil([] { return !Player::Reads("够不着"); }, "him to stop", 2);
+    }
     player.Drag("Scissors", "CutPlace");
     player.ExpectWrongMark();
     player.Shot("lost");
