@@ -62,15 +62,23 @@ int PopBalloons(LevelPlayer& player, int first, int last) {
 }  // namespace
 
 WALKTHROUGH(hiding_chameleon) {
+    // The middle of its skin takes the colour of what it was scrubbed with.
+    const auto paintedWith = [](const char* tool) {
+        const std::shared_ptr<Texture> skin = Player::Find("Skin")->GetComponent<RawImage>()->texture;
+        return skin && skin->Get(skin->Width() / 2, skin->Height() / 2) ==
+                           Pixel::From(Player::Find(tool)->GetComponent<Image>()->color);
+    };
     player.ExpectNotCleared();
     player.Tap("GreenCrayon");
     ScrubWith(player, "Skin", {0, -20}, {150, 45}, 18);
+    player.Expect(paintedWith("GreenCrayon"), "the chameleon painted green");
     player.Shot("green");
     player.ExpectWrongMark();
     player.ExpectRestarted();
     player.Wait(1);
     player.Tap("Eraser");
     ScrubWith(player, "Skin", {0, -20}, {150, 45}, 18);
+    player.Expect(paintedWith("Eraser"), "the chameleon rubbed as white as the paper");
     player.ExpectCleared();
 }
 
