@@ -47,11 +47,12 @@ WALKTHROUGH(baby_photo) {
         player.Drag("Pile", "PhotoFrame");
         player.ExpectWrongMark();
         player.Wait(0.5f);
+        player.Expect(player.Reads("不是这一张哦"), "the hen to say it is not that one");
     };
     refused();  // the chick on top
-    player.Expect(player.Reads("不是这一张哦"), "the hen to say it is not that one");
     player.Tap("Pile");
     refused();  // the hen
+    player.Shot("refused");
     player.Tap("Pile");
     refused();  // the bird
     player.Tap("Pile");
