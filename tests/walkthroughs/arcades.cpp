@@ -58,23 +58,32 @@ WALKTHROUGH(train_thief) {
 }
 
 WALKTHROUGH(fortune_bowl) {
-    // Gifts drift either way as they fall, and whatever is missed fades on the ground.
-    List<std::pair<Ref<SceneObject>, float>> seen;
-    bool driftsLeft = false, driftsRight = false, lingers = false;
+    // Gifts drift one way or the other as they fall, or none, and whatever is missed fades on the ground.
+    struct Fall {
+        Ref<SceneObject> item;
+        float from, to;
+        int glances;
+    };
+    List<Fall> falls;
+    bool lingers = false;
     const auto watch = [&] {
-        List<std::pair<Ref<SceneObject>, float>> now;
         for (const char* name : {"元宝", "红包", "便便", "炸弹"}) {
             for (const Ref<SceneObject>& item : Player::FindAll(name)) {
                 const Vec2 at = Place(item);
-                for (const auto& [was, x] : seen) {
-                    driftsLeft |= was == item && at.x < x - 2;
-                    driftsRight |= was == item && at.x > x + 2;
-                }
                 lingers |= at.y < -600;
-                now.push_back({item, at.x});
+                if (std::string_view(name) == "炸弹") continue;  // bombs fall straight
+                const auto fall = std::ranges::find(falls, item, &Fall::item);
+                if (fall == falls.end())
+                    falls.push_back({item, at.x, at.x, 1});
+                else
+                    *fall = {item, fall->from, at.x, fall->glances + 1};
             }
         }
-        seen = now;
+    };
+    const auto drifts = [&](float least, float most) {  // pixels to the right since first seen
+        return std::ranges::any_of(falls, [&](const Fall& fall) {
+            return fall.glances >= 4 && fall.to - fall.from >= least && fall.to - fall.from <= most;
+        });
     };
     const auto oneIsMissing = [&] {
         watch();
@@ -97,17 +106,28 @@ WALKTHROUGH(fortune_bowl) {
     ExpectLost(player, 4);
 
     catchAllButOneAndRise();
-    for (int glance = 0; glance < 36; ++glance) {  // the bombs go by under the bowl
+    // The bombs go by under the bowl held high, and the gifts after them, drifting or not.
+    const auto everyWay = [&] { return drifts(-1000, -10) && drifts(10, 1000) && drifts(-1, 1); };
+    for (int glance = 0; glance < 36 || !everyWay(); ++glance) {
+        player.Expect(glance < 400, "the gifts to drift one way, the other, or not at all");
         player.Wait(0.1f);
         watch();
     }
+    const auto wayDownIsClear = [] {
+        for (const char* name : {"元宝", "红包", "便便", "炸弹"}) {
+            for (const Ref<SceneObject>& item : Player::FindAll(name)) {
+                if (Place(item).x < -170) return false;
+            }
+        }
+        return true;
+    };
+    player.WaitUntil(wayDownIsClear, "nothing to be falling by the bowl", 10);
     player.MoveTo({-290, -400}, 0.2f);
     CatchGifts(player, [&] {
         watch();
         return Player::Reads("3/3") && Player::Reads("2/2");
     });
     player.Release();
-    player.Expect(driftsLeft && driftsRight, "the gifts to drift either way");
     player.Expect(!lingers, "what is missed to fade on the ground");
     player.ExpectCleared();
 }
