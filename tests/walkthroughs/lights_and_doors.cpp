@@ -11,13 +11,28 @@ WALKTHROUGH(bedtime_title_switch) {
         return Player::Find(name)->GetComponent<Image>()->sprite ==
                Sprite::Load(Format("levels/bedtime_title_switch/{}", sprite));
     };
-    player.Tap("BedsideLamp");
-    player.WaitFor("OneLeft");
-    player.Expect(!player.Sees("BedsideGlow") && shows("BedsideLamp", "bedside_lamp_off"), "the bedside lamp is out");
-    player.ExpectNotCleared(2);
+    const auto bedsideOff = [&] {
+        player.Tap("BedsideLamp");
+        player.Expect(!player.Sees("BedsideGlow") && shows("BedsideLamp", "bedside_lamp_off"),
+                      "the bedside lamp is out");
+    };
     // The last character of the title's "第几关".
-    player.Tap(Spot("LevelNumber").Offset(60, 0));
-    player.Expect(!player.Sees("CeilingGlow") && shows("CeilingLamp", "ceiling_lamp_off"), "the ceiling light is out");
+    const auto ceilingOff = [&] {
+        player.Tap(Spot("LevelNumber").Offset(60, 0));
+        player.Expect(!player.Sees("CeilingGlow") && shows("CeilingLamp", "ceiling_lamp_off"),
+                      "the ceiling light is out");
+    };
+    bedsideOff();
+    player.WaitFor("OneLeft");
+    player.ExpectNotCleared(2);
+    // Started again, the other way round: the ceiling light alone out is not yet night either.
+    player.Tap("ResetButton");
+    player.ExpectRestarted();
+    player.Wait(1);
+    if (player.Sees("AdClose")) player.Tap("AdClose");
+    ceilingOff();
+    player.ExpectNotCleared(2);
+    bedsideOff();
     player.ExpectCleared();
     player.Expect(player.Sees("Dark") && player.Sees("SleepingBed") && !player.Sees("Boy"), "him asleep in the dark");
 }
