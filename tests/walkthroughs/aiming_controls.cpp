@@ -1,10 +1,18 @@
 #include "playtest/walkthrough.h"
 
 WALKTHROUGH(giant_carrot) {
+    const auto stuck = [] { return Player::Reads("土太紧"); };
     player.Tap("CarrotGrip");
     player.ExpectWrongMark();
+    player.WaitUntil([] { return !Player::Reads("土太紧"); }, "the rabbit to stop", 2);
+    // Pulled straight up, it will not budge.
     player.Drag("CarrotGrip", {0, 280});
+    player.Expect(stuck() && !player.Sees("LeftCrack") && !player.Sees("RightCrack"), "the soil to hold it");
     player.ExpectNotCleared();
+    // Let go once one side is loose, it is no longer too tight to move.
+    player.Drag("CarrotGrip", {-260, -60});
+    player.Wait(0.3f);
+    player.Expect(player.Sees("LeftCrack") && !stuck(), "the soil to give a little");
     player.Press("CarrotGrip");
     player.MoveTo({-260, -60});
     player.ExpectNotCleared();

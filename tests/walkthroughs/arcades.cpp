@@ -60,7 +60,35 @@ WALKTHROUGH(train_thief) {
 }
 
 WALKTHROUGH(fortune_bowl) {
-    const auto oneIsMissing = [] {
+    // Gifts drift one way or the other as they fall, or none, and whatever is missed fades on the ground.
+    struct Fall {
+        Ref<SceneObject> item;
+        float from, to;
+        int glances;
+    };
+    List<Fall> falls;
+    bool lingers = false;
+    const auto watch = [&] {
+        for (const char* name : {"元宝", "红包", "便便", "炸弹"}) {
+            for (const Ref<SceneObject>& item : Player::FindAll(name)) {
+                const Vec2 at = Place(item);
+                lingers |= at.y < -600;
+                if (std::string_view(name) == "炸弹") continue;  // bombs fall straight
+                const auto fall = std::ranges::find(falls, item, &Fall::item);
+                if (fall == falls.end())
+                    falls.push_back({item, at.x, at.x, 1});
+                else
+                    *fall = {item, fall->from, at.x, fall->glances + 1};
+            }
+        }
+    };
+    const auto drifts = [&](float least, float most) {  // pixels to the right since first seen
+        return std::ranges::any_of(falls, [&](const Fall& fall) {
+            return fall.glances >= 4 && fall.to - fall.from >= least && fall.to - fall.from <= most;
+        });
+    };
+    const auto oneIsMissing = [&] {
+        watch();
         return (Player::Reads("3/3") && Player::Reads("1/2")) || (Player::Reads("2/3") && Player::Reads("2/2"));
     };
     const auto catchAllButOneAndRise = [&] {
@@ -80,14 +108,48 @@ WALKTHROUGH(fortune_bowl) {
     ExpectLost(player, 4);
 
     catchAllButOneAndRise();
-    player.Wait(3.6f);
+    // The bombs go by under the bowl held high, and the gifts after them, drifting or not.
+    const auto everyWay = [&] { return drifts(-1000, -10) && drifts(10, 1000) && drifts(-1, 1); };
+    for (int glance = 0; glance < 36 || !everyWay(); ++glance) {
+        player.Expect(glance < 400, "the gifts to drift one way, the other, or not at all");
+        player.Wait(0.1f);
+        watch();
+    }
+    const auto wayDownIsClear = [] {
+        for (const char* name : {"元宝", "红包", "便便", "炸弹"}) {
+            for (const Ref<SceneObject>& item : Player::FindAll(name)) {
+                if (Place(item).x < -170) return false;
+            }
+        }
+        return true;
+    };
+    player.WaitUntil(wayDownIsClear, "nothing to be falling by the bowl", 10);
     player.MoveTo({-290, -400}, 0.2f);
-    CatchGifts(player, [] { return Player::Reads("3/3") && Player::Reads("2/2"); });
+    CatchGifts(player, [&] {
+        watch();
+        return Player::Reads("3/3") && Player::Reads("2/2");
+    });
     player.Release();
+    player.Expect(!lingers, "what is missed to fade on the ground");
     player.ExpectCleared();
 }
 
 WALKTHROUGH(biggest_fish) {
+    // A fish coming in is seen only once it is in the sea, not on the rocks beside it.
+    Vec2 edge;
+    const auto atEdge = [&]() -> Ref<SceneObject> {
+        for (const Ref<SceneObject>& fish : player.Find("OpenWater")->Children()) {
+            const Rect bounds = fish->WorldBounds();
+            edge = Vec2(Spot(348, 0).OnScreen().x, Spot(fish).OnScreen().y);
+            if (fish->IsActiveInHierarchy() && fish->GetComponent<Image>() &&
+                Rect{Camera::WorldToScreen(bounds.min), Camera::WorldToScreen(bounds.max)}.Contains(edge))
+                return fish;
+        }
+        return nullptr;
+    };
+    player.WaitUntil([&] { return atEdge() != nullptr; }, "a fish to come in", 12);
+    const Ref<SceneObject> under = input::HitTest(edge);
+    player.Expect(!under || under != atEdge(), "the fish to be hidden outside the sea");
     player.ExpectNotCleared(4);
     player.Shot("shoal");
     player.Tap("Puffer");
@@ -170,21 +232,27 @@ WALKTHROUGH(slippery_pole) {
 }
 
 WALKTHROUGH(damp_match) {
-    const auto strike = [&](float seconds) {
+    // Either way along the box.
+    const auto strike = [&](float seconds, const char* from = "StrikerLeft", const char* to = "StrikerRight") {
+        const float side = std::string_view(from) == "StrikerLeft" ? -1 : 1;
         player.Press("MatchHead");
-        player.MoveTo({-320, -130});
-        player.MoveTo(Spot("StrikerLeft").Offset(-20, 0));
-        player.MoveTo(Spot("StrikerRight").Offset(20, 0), seconds);
+        player.MoveTo(Spot(from).Offset(side * 40, 200));
+        player.MoveTo(Spot(from).Offset(side * 20, 0));
+        player.MoveTo(Spot(to).Offset(-side * 20, 0), seconds);
         player.Release();
         player.Wait(0.7f);
     };
+    player.Drag("MatchHead", "Wick");  // an unlit match lights no candle
+    player.ExpectNotCleared(1);
     strike(0.25f);
     player.ExpectWrongMark();
+    player.Expect(player.Reads("湿的划不着呀"), "the match to be too damp");
     player.Drag("MatchHead", "WarmSun");
     player.Wait(1);
     strike(2.5f);
     Player::Expect(!Player::Sees("MatchFlame"), "a slow stroke lights nothing");
-    strike(0.25f);
+    strike(0.25f, "StrikerRight", "StrikerLeft");
+    player.Expect(player.Sees("MatchFlame"), "the match to light");
     player.Drag("MatchHead", "Wick");
     player.ExpectCleared();
 }

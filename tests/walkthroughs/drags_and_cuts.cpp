@@ -54,10 +54,23 @@ WALKTHROUGH(sheep_tower) {
 }
 
 WALKTHROUGH(baby_photo) {
-    player.Drag("Pile", "PhotoFrame");
-    player.ExpectWrongMark();
-    player.ExpectNotCleared(1);
-    for (int tap = 0; tap < 8; ++tap) player.Tap("Pile");  // once round the five, and on to the egg
+    // Each photo but the egg is turned away at the frame, and goes back on the pile.
+    const auto refused = [&] {
+        player.Drag("Pile", "PhotoFrame");
+        player.ExpectWrongMark();
+        player.Wait(0.5f);
+        player.Expect(player.Reads("不是这一张哦"), "the hen to say it is not that one");
+    };
+    refused();  // the chick on top
+    player.Tap("Pile");
+    refused();  // the hen
+    player.Shot("refused");
+    player.Tap("Pile");
+    refused();  // the bird
+    player.Tap("Pile");
+    player.Tap("Pile");
+    refused();                                             // the duck, under the egg
+    for (int tap = 0; tap < 4; ++tap) player.Tap("Pile");  // round again to the egg
     player.Drag("Pile", Spot("Pile").Offset(200, 0));
     player.ExpectNotCleared(1);
     player.Drag("Pile", "PhotoFrame");
@@ -82,19 +95,30 @@ WALKTHROUGH(big_cheese) {
     const Spot mark = "CutMark";
     player.Drag("Cheese", "MouseHole");
     player.ExpectWrongMark();
+    player.Expect(player.Reads("太大啦"), "the mouse to find it too big");
     // Too low, too short, too steep.
     for (const auto& [from, to] :
          {std::pair<Vec2, Vec2>{{-120, -30}, {120, -30}}, {{-55, 0}, {55, 0}}, {{-77, -65}, {77, 65}}}) {
         player.Drag(mark.Offset(from.x, from.y), mark.Offset(to.x, to.y));
         player.ExpectWrongMark();
     }
+    player.Wait(1);
     player.Drag(mark.Offset(-130, 15), mark.Offset(130, -5));
+    player.Wait(0.3f);
+    player.Expect(!player.Sees("WrongMark") && !player.Sees("CutMark"), "the cut to part the cheese along its holes");
     player.ExpectNotCleared(1);
     player.Shot("cut");
     player.Drag("CheeseBase", "MouseHole");
     player.ExpectWrongMark();
-    player.Drag("CheeseTip", "MouseHole");
+    // The tip goes no further than the kitchen's edge.
+    player.Press("CheeseTip");
+    player.MoveTo({340, 320});
+    const Vec3 held = player.Find("CheeseTip")->LocalPosition();
+    player.Expect(held.x <= 271 && held.y <= 261, "the tip to stay in the kitchen");
+    player.MoveTo("MouseHole");
+    player.Release();
     player.ExpectCleared();
+    player.Expect(player.Sees("Heart"), "the mouse glad of it");
 }
 
 WALKTHROUGH(santa_steps) {

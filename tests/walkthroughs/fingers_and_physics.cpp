@@ -35,13 +35,26 @@ WALKTHROUGH(ladder_bridge) {
 WALKTHROUGH(hard_coconut) {
     player.Drag("Rock", "Coconut");
     player.ExpectWrongMark();
+    // Let go low beside the rock, it slides off and stays on the beach.
+    player.Drag("Coconut", {280, -180});
+    player.Wait(1.5f);
+    player.Expect(player.Find("Coconut")->LocalPosition().x < 290, "the coconut to stay on the beach");
     player.Drag("Coconut", {-80, 250});
     player.ExpectNotCleared(3);
     player.Drag("Coconut", Spot("Rock").Offset(-30, 190));
     player.WaitFor("Remark");
     player.ExpectNotCleared(3);
     player.Drag("Coconut", Spot("Rock").Offset(0, 550));
+    // It bursts into two halves with a splash.
+    player.WaitFor("Halves", 3);
+    const List<Ref<SceneObject>> pieces = player.Find("Halves")->Children();
+    player.Frames(2);
+    player.Expect(pieces[2]->GetComponent<Particles>()->Count() > 0, "the milk to splash");
     player.ExpectCleared();
+    player.Expect(Distance(Vec2(pieces[0]->LocalPosition()), Vec2(-85, -25)) < 1 &&
+                      Distance(Vec2(pieces[1]->LocalPosition()), Vec2(85, -30)) < 1,
+                  "the halves to fall apart");
+    player.Expect(!player.Reads("力气不够大"), "the cracked coconut not to be called too weak a drop");
 }
 
 WALKTHROUGH(long_red_light) {

@@ -1,11 +1,18 @@
 #include "playtest/walkthrough.h"
 
 WALKTHROUGH(caterpillar_mum) {
+    const auto butterfly = [] { return Player::Find("Butterfly"); };
     player.ExpectNotCleared();
+    player.WaitUntil([&] { return butterfly()->LocalScale().x < 0.8f; }, "the butterfly to flap its wings", 1);
     player.Tap("Snake");
     player.ExpectWrongMark();
     player.Tap("Butterfly");
+    // She flies down to her child, and a heart grows over them.
+    player.WaitFor("Love");
+    player.Expect(player.Find("Love")->LocalScale().x < 0.5f, "the heart to grow");
+    player.WaitUntil([&] { return butterfly()->LocalPosition().x < -40; }, "her to land by the caterpillar", 1.5f);
     player.ExpectCleared();
+    player.Expect(player.Find("Love")->LocalScale().x > 0.95f, "the heart to have grown");
 }
 
 WALKTHROUGH(last_candle) {

@@ -48,6 +48,7 @@ WALKTHROUGH(hidden_game_icon) {
 WALKTHROUGH(fair_chick_feeding) {
     player.Tap("MiddleChick");
     player.ExpectWrongMark();
+    player.Expect(player.Reads("不公平"), "the others to find it unfair");
     player.Pin("LeftChick");
     player.Pin("RightChick");
     player.Key(ControlKey::LiftPinned);

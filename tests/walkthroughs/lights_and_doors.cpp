@@ -7,15 +7,36 @@ WALKTHROUGH(bedtime_title_switch) {
     player.ExpectWrongMark();
     player.Tap("Switch");
     player.ExpectWrongMark();
-    player.Tap("BedsideLamp");
+    const auto shows = [](std::string_view name, std::string_view sprite) {
+        return Player::Find(name)->GetComponent<Image>()->sprite ==
+               Sprite::Load(Format("levels/bedtime_title_switch/{}", sprite));
+    };
+    const auto bedsideOff = [&] {
+        player.Tap("BedsideLamp");
+        player.Expect(!player.Sees("BedsideGlow") && shows("BedsideLamp", "bedside_lamp_off"),
+                      "the bedside lamp is out");
+    };
+    // The last character of the title's "第几关".
+    const auto ceilingOff = [&] {
+        player.Tap(Spot("LevelNumber").Offset(60, 0));
+        player.Expect(!player.Sees("CeilingGlow") && shows("CeilingLamp", "ceiling_lamp_off"),
+                      "the ceiling light is out");
+    };
+    bedsideOff();
     player.WaitFor("OneLeft");
     player.ExpectNotCleared(2);
-    // The last character of the title's "第几关".
-    player.Tap(Spot("LevelNumber").Offset(60, 0));
-    player.Expect(!player.Sees("CeilingGlow"), "the ceiling light is out");
+    // Started again, the other way round: the ceiling light alone out is not yet night either.
+    player.Tap("ResetButton");
+    player.ExpectRestarted();
+    player.Wait(1);
+    if (player.Sees("AdClose")) player.Tap("AdClose");
+    ceilingOff();
+    player.ExpectNotCleared(2);
+    bedsideOff();
     player.Tap("Switch");
     player.Expect(!player.Sees("WrongMark") && !player.Reads("按不动"), "once he sleeps, nothing else answers");
     player.ExpectCleared();
+    player.Expect(player.Sees("Dark") && player.Sees("SleepingBed") && !player.Sees("Boy"), "him asleep in the dark");
 }
 
 WALKTHROUGH(puppy_in_painting) {

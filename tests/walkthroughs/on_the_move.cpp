@@ -40,6 +40,10 @@ WALKTHROUGH(greedy_mosquito) {
     player.ExpectNotCleared(4);
     player.Hold("Mosquito", 2);
     player.ExpectCleared();
+    // Too heavy to fly, it drops on its side to the ground.
+    const Ref<SceneObject> mosquito = player.Find("Mosquito");
+    player.Expect(Distance(Vec2(mosquito->LocalPosition()), Vec2(195, -355)) < 1 && mosquito->Right().y < -0.95f,
+                  "the mosquito to lie on the ground");
 }
 
 WALKTHROUGH(leaky_balloon) {
@@ -57,7 +61,38 @@ WALKTHROUGH(leaky_balloon) {
 }
 
 WALKTHROUGH(burger_order) {
+    // Layers stand one on another, from the bottom up.
+    const auto stacked = [](std::string_view name) {
+        const List<Ref<SceneObject>> layers = Player::Find(name)->Children();
+        for (int i = 1; i < layers.Count(); ++i) {
+            if (layers[i]->IsActive() && layers[i]->LocalPosition().y < layers[i - 1]->LocalPosition().y + 5)
+                return false;
+        }
+        return true;
+    };
+    player.Expect(stacked("Model"), "the model burger to stand in layers");
     player.ExpectNotCleared();
+    // Caught without end, the fillings pile up until the stack topples, and then no more fall.
+    player.Tap("Cook");
+    player.Wait(0.1f);
+    const Ref<SceneObject> plate = player.Find("Plate"), sky = player.Find("Falling");
+    player.Press(Spot(plate).Offset(0, 40));
+    while (plate->ChildCount() < 12) {
+        player.WaitUntil([&] { return sky->ChildCount() > 0; }, "a falling food");
+        const Ref<SceneObject> food = sky->Child(0);
+        const float x = food->LocalPosition().x;
+        player.MoveTo({food->Name() != "汉堡上(Clone)" ? x : x > 0 ? -240 : 240, -430}, 0.25f);
+        player.WaitUntil([&] { return !food; }, "the food to land");
+        player.Expect(stacked("Plate"), "the caught foods to pile up on the plate");
+    }
+    player.ExpectWrongMark();
+    const List<Ref<SceneObject>> falling = sky->Children();
+    player.Wait(1.3f);
+    player.Expect(std::ranges::all_of(sky->Children(), [&](const auto& food) { return falling.Contains(food); }),
+                  "no more food to fall");
+    player.Release();
+    player.ExpectRestarted();
+    player.Wait(1);
     CatchInOrder(player, {"汉堡上(Clone)"});
     player.ExpectWrongMark();
     player.ExpectRestarted();
@@ -102,9 +137,12 @@ WALKTHROUGH(faraway_house) {
     player.Drag("Kennel", "Cow");
     player.ExpectWrongMark();
     player.Drag("FarHouse", Spot("FarHouse").Offset(0, -150));
+    player.Expect(player.Find("FarHouse")->LocalScale().x > 0.3f, "the house to look bigger nearer");
     player.ExpectNotCleared();
     player.Drag("FarHouse", "Cow");
     player.ExpectCleared();
+    player.Expect(Distance(Vec2(player.Find("FarHouse")->LocalPosition()), Vec2(80, -220)) < 1,
+                  "the house to settle round the cow");
 }
 
 WALKTHROUGH(endless_flies) {
@@ -118,9 +156,19 @@ WALKTHROUGH(endless_flies) {
         return std::ranges::none_of(swarm->Children(),
                                     [&](const auto& fly) { return Distance(fly->Position(), hat) < 0.9f; });
     };
+    // The stink rises off the bin, and each fly buzzes up and down.
+    player.WaitUntil([] { return Player::Find("Stink")->LocalPosition().y > -120; }, "the stink to rise", 1);
+    const Ref<SceneObject> wings = swarm->Child(0)->Child(0);
+    const float buzz = wings->LocalPosition().y;
+    player.Wait(0.1f);
+    player.Expect(wings->LocalPosition().y != buzz, "the fly to buzz");
     player.WaitUntil(hatIsClear, "no fly to be over the hat");
-    player.Drag("Hat", "BinMouth");
+    // Let go a little off the bin, the lid settles on it, and the flies go off.
+    player.Drag("Hat", Spot("BinMouth").Offset(35, 25));
     player.ExpectCleared();
+    player.Expect(Distance(player.Find("Hat")->Position(), player.Find("BinMouth")->Position()) < 0.01f,
+                  "the lid to sit on the bin");
+    player.WaitUntil([] { return !Player::Sees("Swarm"); }, "the flies to go", 1.5f);
 }
 
 WALKTHROUGH(tug_of_war) {

@@ -62,15 +62,23 @@ int PopBalloons(LevelPlayer& player, int first, int last) {
 }  // namespace
 
 WALKTHROUGH(hiding_chameleon) {
+    // The middle of its skin takes the colour of what it was scrubbed with.
+    const auto paintedWith = [](const char* tool) {
+        const std::shared_ptr<Texture> skin = Player::Find("Skin")->GetComponent<RawImage>()->texture;
+        return skin && skin->Get(skin->Width() / 2, skin->Height() / 2) ==
+                           Pixel::From(Player::Find(tool)->GetComponent<Image>()->color);
+    };
     player.ExpectNotCleared();
     player.Tap("GreenCrayon");
     ScrubWith(player, "Skin", {0, -20}, {150, 45}, 18);
+    player.Expect(paintedWith("GreenCrayon"), "the chameleon painted green");
     player.Shot("green");
     player.ExpectWrongMark();
     player.ExpectRestarted();
     player.Wait(1);
     player.Tap("Eraser");
     ScrubWith(player, "Skin", {0, -20}, {150, 45}, 18);
+    player.Expect(paintedWith("Eraser"), "the chameleon rubbed as white as the paper");
     player.ExpectCleared();
 }
 
@@ -99,11 +107,21 @@ WALKTHROUGH(frozen_snowball) {
     player.ExpectWrongMark();
     for (int i = 0; i < 3; ++i) player.Drag({200, -420}, {20, -420});
     player.ExpectNotCleared();
-    for (int i = 0; i < 3; ++i) {
-        player.Drag({200, -420}, "Snowball");
-        player.Wait(0.5f);
-    }
+    // Snow sprays up where the finger pushes it.
+    player.Press({200, -420});
+    player.MoveTo({100, -420});
+    player.Expect(
+        std::ranges::any_of(player.FindComponents<Particles>(), [](const auto& spray) { return spray->Count() > 0; }),
+        "snow to spray");
+    player.MoveTo("Snowball");
+    player.Release();
+    player.Wait(0.5f);
+    player.Drag({200, -420}, "Snowball");
+    player.ExpectNotCleared(1);
+    player.Expect(!player.Sees("Face"), "two handfuls not to be enough");
+    player.Drag({200, -420}, "Snowball");
     player.ExpectCleared();
+    player.Expect(Distance(Vec2(player.Find("Snowball")->LocalPosition()), Vec2(150, 55)) < 1, "the head on the body");
 }
 
 WALKTHROUGH(beach_hunt) {
@@ -150,6 +168,9 @@ WALKTHROUGH(lion_dance) {
 
 WALKTHROUGH(animal_hoods) {
     player.Tap("Begin");
+    // The hoods still to come wait out of sight above the chute.
+    const Ref<SceneObject> above = input::HitTest(Spot(0, 400).OnScreen());
+    player.Expect(!above || !above->IsChildOf(player.Find("Hoods")), "the hoods above the chute to be hidden");
     player.ExpectWrongMark(17);
     player.ExpectRestarted();
     player.Wait(1);

@@ -143,6 +143,12 @@ WALKTHROUGH(jelly_monsters) {
 WALKTHROUGH(guard_the_cake) {
     player.Wait(3.5f);
     player.Shot("flies");
+    const List<Ref<SceneObject>> flying = player.FindAll("Fly/Flying");
+    player.Expect(!flying.empty(), "flies at the cake");
+    const Ref<SceneObject> wings = flying[0];
+    const float angle = wings->LocalAngle();
+    player.Frames(2);
+    player.Expect(wings->LocalAngle() != angle, "the flies to flap");
     player.ExpectWrongMark();
     player.ExpectRestarted();
 

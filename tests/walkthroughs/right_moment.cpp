@@ -35,9 +35,16 @@ WALKTHROUGH(dizzy_rival) {
     player.Expect(!player.Sees("DizzyEye"), "four quick jumps leave the rival steady");
     JumpOver(player, 2, kQuick);
     player.Expect(player.Sees("DizzyEye"), "the fifth makes it dizzy, even after a rest");
+    const Ref<SceneObject> whirl = player.Find("DizzyEye")->Children()[0];
+    const float angle = whirl->LocalAngle();
+    player.Wait(0.1f);
+    player.Expect(whirl->LocalAngle() != angle, "its eye to whirl");
     player.Shot("dizzy");
     player.Tap("Peck");
     player.ExpectCleared();
+    // Knocked over on its back.
+    const Ref<SceneObject> rival = player.Find("RedBody");
+    player.Expect(rival->Right().x < -0.95f && rival->LocalPosition().x < -65, "the rival to lie knocked over");
 }
 
 WALKTHROUGH(monkey_rescue) {
@@ -100,9 +107,15 @@ WALKTHROUGH(filling_cup) {
         player.Tap("CloseTap");
     };
     player.Tap("CloseTap");
+    player.Wait(0.5f);
+    player.Expect(player.Find("Stream")->GetComponent<Image>()->FillAmount() == 0, "no water from a closed tap");
     player.ExpectNotCleared();
     pourUntil("LowWater");
-    ExpectLost(player);
+    player.ExpectWrongMark();
+    player.Expect(player.Find("Girl")->GetComponent<Image>()->sprite == Sprite::Load("people/girl_sad"),
+                  "her sorry to see so little");
+    player.ExpectRestarted();
+    player.Wait(0.5f);
     pourUntil("FullWater");
     ExpectLost(player);
     pourUntil("HalfWater");
@@ -110,9 +123,17 @@ WALKTHROUGH(filling_cup) {
 }
 
 WALKTHROUGH(falling_apple) {
+    const auto apple = [] { return Player::Find("Apple")->LocalPosition(); };
     player.Drag("Crate", Spot("Crate").Offset(-300, 0));
     player.ExpectWrongMark();
-    ExpectLost(player, 8);
+    // It bumps on the ground, and granny is sorry.
+    player.WaitUntil([&] { return apple().y < -255; }, "the apple to reach the ground", 8);
+    player.WaitUntil([] { return std::abs(Player::Find("Fruit")->LocalAngle()) > 3; }, "it to bump", 0.5f);
+    player.ExpectWrongMark(1);
+    player.Expect(player.Find("Granny")->GetComponent<Image>()->sprite == Sprite::Load("people/granny_sad"),
+                  "granny to be sorry");
+    player.ExpectRestarted();
+    player.Wait(0.5f);
 
     player.WaitUntil([&] { return player.Find("Apple")->LocalPosition().y < 0; }, "the apple to fall half way");
     player.Hold("Apple", 4);
@@ -121,5 +142,10 @@ WALKTHROUGH(falling_apple) {
 
     player.WaitUntil([&] { return player.Find("Apple")->LocalPosition().y < 150; }, "the apple to fall");
     player.Drag("Apple", Spot("Crate").Offset(0, 330));
+    // It stops where the crate catches it.
+    player.WaitFor("Packed", 3);
+    const Vec3 caught = apple();
+    player.Wait(0.3f);
+    player.Expect(apple() == caught, "the apple to stay in the crate");
     player.ExpectCleared();
 }

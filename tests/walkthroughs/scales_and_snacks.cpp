@@ -31,7 +31,13 @@ WALKTHROUGH(heaviest_animal) {
 }
 
 WALKTHROUGH(empty_scale) {
-    player.Drag("Hen", {0, 180});
+    // Carried up to the corner, the hen stops at the edge of the picture.
+    player.Press("Hen");
+    player.MoveTo({340, 330});
+    const Vec3 held = player.Find("Hen")->LocalPosition();
+    player.Expect(held.x <= 281 && held.y <= 261, "the hen to stay in the picture");
+    player.MoveTo({0, 180});
+    player.Release();
     player.Expect(IsAt("Hen", "Place3"), "an animal let go in the air goes back down to the lawn");
     player.Drag("Dog", "LeftSeat");
     player.Expect(IsAt("Pig", "Place2") && LeansLeft("Beam"), "the pig makes way for the dog");
@@ -96,6 +102,12 @@ WALKTHROUGH(fresh_juice) {
 }
 
 WALKTHROUGH(crocodile_hideout) {
+    // Asked, with his mouth shut, he only mumbles.
+    for (const char* part : {"Body", "UpperJaw"}) {
+        player.Tap(part);
+        player.Expect(player.Reads("没看见"), "the crocodile to mumble");
+        player.WaitUntil([] { return !Player::Reads("没看见"); }, "him to stop", 3);
+    }
     player.Tap("Bush");
     player.ExpectWrongMark();
     player.Pinch("Jaws", 1.6f);
@@ -107,10 +119,17 @@ WALKTHROUGH(crocodile_hideout) {
 }
 
 WALKTHROUGH(bread_filling) {
+    player.Tap("Crust");
+    player.Expect(player.Reads("从外面可看不出"), "the chef to say it cannot be seen from outside");
     player.Tap("Beans");
     player.ExpectWrongMark();
     player.Pinch("Loaf", 2.8f);
     player.ExpectNotCleared(3);
     player.Pinch("Loaf", 3.3f);
     player.ExpectCleared();
+    // The two halves spring apart round the cheese.
+    player.Wait(0.5f);
+    player.Expect(
+        player.Find("LeftHalf")->LocalPosition().x < -190 && player.Find("RightHalf")->LocalPosition().x > 190,
+        "the halves to part");
 }

@@ -104,11 +104,16 @@ WALKTHROUGH(iceberg_ahead) {
 }
 
 WALKTHROUGH(fourth_apple) {
-    for (const char* apple : {"LeftApple", "MiddleApple", "RightApple"}) player.Drag(apple, "Opening");
-    player.Drag("Tomato", "Opening");
+    // Anywhere over the open crate will do, each to its own side.
+    const Spot opening = "Opening";
+    player.Drag("LeftApple", opening.Offset(-210, 0));
+    player.Drag("MiddleApple", opening.Offset(-160, 0));
+    player.Drag("RightApple", opening.Offset(160, 0));
+    player.Expect(player.Sees("PackedRightApple"), "three apples in the crate");
+    player.Drag("Tomato", opening.Offset(210, 0));
     player.ExpectWrongMark();
     player.ExpectNotCleared();
-    player.Drag("PrintedApple", "Opening");
+    player.Drag("PrintedApple", opening.Offset(-180, 0));
     player.ExpectCleared();
 }
 

@@ -41,16 +41,21 @@ WALKTHROUGH(small_to_big) {
 }
 
 WALKTHROUGH(duck_eggs) {
+    player.WaitUntil([] { return std::abs(Player::Find("BigEgg")->LocalAngle()) > 2; }, "the big egg to rock", 3);
     for (int guess = 0; guess < 2; ++guess) {  // the three in the pond, then one more for each egg
         TapTimes(player, "More", 3);
         player.Tap("HandIn");
         player.ExpectWrongMark();
     }
-    TapInTurn(player, {"LeftEgg", "LeftEgg", "BigEgg", "BigEgg", "RightEgg", "RightEgg"});
+    player.Tap("LeftEgg");
+    player.Expect(player.Find("LeftEgg")->GetComponent<Image>()->sprite == Sprite::Load("levels/duck_eggs/egg_cracked"),
+                  "the first tap to crack it");
+    TapInTurn(player, {"LeftEgg", "BigEgg", "BigEgg", "RightEgg", "RightEgg"});
     Player::Expect(Player::Sees("Triplets"), "the big egg has hatched");
     player.ExpectNotCleared();
     TapInTurn(player, {"More", "More", "Fewer", "HandIn"});
     player.ExpectCleared();
+    player.Expect(player.Find("Mother")->LocalScale().x > 1.45f, "the mother to swell with pride");
 }
 
 WALKTHROUGH(picture_code) {

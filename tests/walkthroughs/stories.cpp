@@ -40,7 +40,13 @@ WALKTHROUGH(growing_lamb) {
         player.Drag(grass, "Trough");
         player.Wait(0.6f);
     };
-    for (const char* grass : {"Thatch", "LeftGrass", "MiddleGrass", "RightGrass"}) feed(grass);
+    const auto bumps = [] { return Player::Reads("顶到头"); };
+    feed("Thatch");
+    feed("LeftGrass");
+    player.Expect(!bumps(), "a small lamb to have room to grow");
+    feed("MiddleGrass");
+    player.Expect(Player::Sees("Cramped") && bumps(), "the lamb to bump its head on the roof");
+    feed("RightGrass");
     Player::Expect(Player::Sees("Cramped") && Player::Sees("Thatch"), "the roof stops the lamb growing");
     player.Shot("cramped");
     ExpectLost(player);
@@ -51,6 +57,8 @@ WALKTHROUGH(growing_lamb) {
 }
 
 WALKTHROUGH(card_cheats) {
+    // The king goes from one cheat's hand to the other's.
+    player.WaitUntil([] { return Player::Find("PalmedCard")->LocalPosition().x > 90; }, "the king to be passed", 4);
     player.Tap("MiddleCard");
     player.Wait(0.3f);
     player.Shot("liar");
@@ -63,7 +71,12 @@ WALKTHROUGH(card_cheats) {
     player.Pin("RightCheat");
     player.Wait(0.5f);
     player.Key(ControlKey::LiftPinned);
-    player.Wait(1.5f);
+    // The king drops out onto the table, and the cheats are sorry.
+    player.WaitUntil([] { return Player::Sees("Returned") && Player::Find("Returned")->LocalPosition().y < -200; },
+                     "the king to fall onto the table", 1.5f);
+    player.Expect(player.Find("LeftCheat")->GetComponent<Image>()->sprite == Sprite::Load("people/rogue_sad"),
+                  "the cheats to look sorry");
+    player.Wait(0.7f);
     player.Tap("LeftCard");
     player.ExpectWrongMark();
     player.Tap("MiddleCard");

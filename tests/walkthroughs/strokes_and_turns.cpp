@@ -51,20 +51,41 @@ WALKTHROUGH(worm_number) {
 
 WALKTHROUGH(eye_chart) {
     const auto blur = player.Find("Blur")->Require<Image>();
-    player.Tap("OpensLeft");
-    player.ExpectWrongMark();
-    player.ExpectNotCleared();
+    const auto looks = [](const char* face) {
+        return Player::Find("Grandpa")->GetComponent<Image>()->sprite == Sprite::Load(face);
+    };
+    const auto guessed = [&](const char* answer) {
+        player.Tap(answer);
+        player.ExpectWrongMark();
+        player.Expect(player.Reads("看不清，可不能猜"), "grandpa not to guess");
+        player.WaitUntil([] { return !Player::Reads("看不清"); }, "him to stop", 2);
+    };
+    player.Tap("Grandpa");
+    player.Expect(player.Reads("眼前一片模糊"), "grandpa to see only a blur");
+    guessed("OpensLeft");
+    guessed("OpensUp");
     player.Drag("Glasses", Spot("Eyes").Offset(0, 45));
-    player.Expect(blur->color.a > 0.3f && blur->color.a < 0.8f, "half way down, the chart is half clear");
+    player.Expect(blur->color.a > 0.3f && blur->color.a < 0.8f && looks("people/grandpa_sad"),
+                  "half way down, the chart is half clear");
     player.Drag("Glasses", "Eyes");
-    player.Expect(blur->color.a < 0.2f, "the chart is clear");
+    player.Expect(blur->color.a < 0.2f && looks("people/grandpa"), "the chart is clear");
+    player.Drag("Glasses", Spot("Eyes").Offset(0, 45));
+    player.Expect(looks("people/grandpa_sad"), "pushed up again, the chart is blurred");
+    player.Drag("Glasses", "Eyes");
     player.Tap("OpensUp");
     player.ExpectWrongMark();
+    player.Expect(!player.Reads("看不清"), "a wrong answer seen clearly to be no guess");
     player.Tap("OpensLeft");
     player.ExpectCleared();
 }
 
 WALKTHROUGH(hanging_apple) {
+    // He cannot reach it, whether he or the apple is tapped.
+    for (const char* what : {"Waiting", "Apple"}) {
+        player.Tap(what);
+        player.Expect(player.Reads("够不着"), "him to find it too high");
+        player.WaitUntil([] { return !Player::Reads("够不着"); }, "him to stop", 2);
+    }
     player.Drag("Scissors", "CutPlace");
     player.ExpectWrongMark();
     player.Shot("lost");

@@ -51,6 +51,8 @@ WALKTHROUGH(first_serve) {
     player.Tap("Serve");
     player.Drag("Ball", "Bat");  // too late: it is on its way
     player.ExpectWrongMark();
+    player.Expect(player.Find("Girl")->GetComponent<Image>()->sprite == Sprite::Load("people/girl_sad"),
+                  "her sorry to miss it");
     player.ExpectRestarted();
     player.Wait(1);
     player.Drag("Ball", "Bat");
@@ -64,11 +66,24 @@ WALKTHROUGH(frog_high_jump) {
     player.Hold("Leap", 2.5f);
     player.ExpectWrongMark();
     player.Drag("RainCloud", "Bamboo");
+    // The cloud settles over the bamboo and rains on it for a while.
+    player.WaitUntil([] { return Player::Sees("Shower"); }, "the rain", 1);
+    const Ref<SceneObject> cloud = player.Find("RainCloud");
+    player.Expect(Distance(cloud->Position(), player.Find("CloudPlace")->Position()) < 0.01f,
+                  "the cloud over the bamboo");
     player.Wait(2);
+    player.Expect(!player.Find("Shower")->GetComponent<Particles>()->IsPlaying(), "the rain to stop");
+    player.Drag("RainCloud", {200, 260});
+    player.Expect(
+        Distance(cloud->Position(), player.Find("CloudPlace")->Position()) < 0.01f && !player.Sees("WrongMark"),
+        "the cloud to stay");
     player.Hold("Leap", 0.4f);
     player.ExpectWrongMark();
     player.Hold("Leap", 2);
+    player.Wait(0.6f);
+    player.Expect(!player.Sees("WrongMark"), "a jump over the tree to be no wrong move");
     player.ExpectCleared();
+    player.Expect(std::abs(player.Find("Champion")->LocalPosition().x - 195) < 1, "the frog to land on the tree");
 }
 
 WALKTHROUGH(turtle_and_rabbit) {
