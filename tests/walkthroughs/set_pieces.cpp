@@ -4,11 +4,20 @@ namespace {
 
 bool LiesOn(const char* card, const char* horse) { return Distance(Spot(card).OnScreen(), Spot(horse).OnScreen()) < 1; }
 
+bool MarkedAt(const Spot& spot) {
+    for (const Ref<SceneObject>& mark : Player::FindAll("WrongMark")) {
+        if (Distance(Spot(mark).OnScreen(), spot.OnScreen()) < 20) return true;
+    }
+    return false;
+}
+
 void FreeTheFoal(LevelPlayer& player) {
     player.WaitFor("SwipeHint");
-    player.Wait(0.5f);
+    const float arrow = player.Find("SwipeArrow")->LocalPosition().x;
+    player.WaitUntil([&] { return player.Find("SwipeArrow")->LocalPosition().x != arrow; }, "the arrow to wave", 0.5f);
     player.Shot("cracked");
     player.Drag(Spot("WoodenHorse").Offset(80, 0), Spot("WoodenHorse").Offset(-100, 0), 0.3f);
+    player.WaitFor("Foal", 0.3f);  // the swipe frees it at once, long before it would kick its way out
 }
 
 void TurnLeaves(LevelPlayer& player, const char* button, int leaves) {
@@ -34,6 +43,7 @@ WALKTHROUGH(horse_race) {
     player.Shot("cracked");
     player.WaitFor("Winner", 6);  // left alone, the foal kicks its way out and wins all the same
     player.ExpectWrongMark(1);
+    player.Expect(MarkedAt("GoldCard"), "the wrong mark on the gold medal");
     player.Shot("lost");
     player.ExpectRestarted();
     player.Wait(1);
