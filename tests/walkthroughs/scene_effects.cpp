@@ -49,13 +49,36 @@ WALKTHROUGH(unlocked_lock) {
 }
 
 WALKTHROUGH(hot_lid) {
+    const auto y = [](const char* name) { return Player::Find(name)->LocalPosition().y; };
+    const auto flames = [] { return Player::Find("Fire")->LocalScale().y; };
+    const float steam = y("Steam");
+    player.WaitUntil([&] { return y("Steam") != steam; }, "the steam to drift over the lid", 0.5f);
     player.Tap("Lid");
     player.ExpectWrongMark();
-    player.Drag("TopLog", "Fire");
-    player.Drag("MiddleLog", "Fire");
+    player.Tap("Pot");
+    player.ExpectWrongMark();
+    for (const char* log : {"TopLog", "MiddleLog"}) {
+        const float fire = flames(), corn = y("Popcorn"), lid = y("Lid");
+        player.Drag(log, "Fire");
+        player.Wait(0.6f);
+        player.Expect(flames() > fire && y("Popcorn") > corn + 15 && y("Lid") > lid + 15,
+                      "each log to lift the fire, and the corn with the lid on it");
+    }
     player.ExpectNotCleared(3);
     player.Shot("rising");
     player.Drag("BottomLog", "Fire");
+    player.WaitUntil([&] { return y("Lid") > 60; }, "the lid to fly up", 1);
+    player.Tap("Lid");  // cool enough now to touch
+    player.Expect(!player.Sees("Ouch"), "the flying lid not to burn");
+    player.WaitUntil(
+        [] {
+            return !Player::FindComponents<Particles>().empty() &&
+                   Player::FindComponents<Particles>().front()->Count() > 0;
+        },
+        "the corn to pop out", 1);
+    player.WaitUntil([&] { return Player::Find("Chef")->LocalAngle() != 0; }, "the chef to dance", 1.5f);
+    player.Expect(!player.Sees("Steam") && y("Lid") > 100, "the lid blown off, and no steam left");
+    player.Expect(player.Find("Chef")->GetComponent<Image>()->sprite == Sprite::Load("people/chef_happy"), "him glad");
     player.ExpectCleared();
 }
 
@@ -92,14 +115,29 @@ WALKTHROUGH(falling_durian) {
 }
 
 WALKTHROUGH(iceberg_ahead) {
+    const auto boat = [] { return Player::Find("Boat")->LocalPosition().x; };
+    const Spot aside = Spot("Lens").OnScreen() - screen::Center();
     player.Tap("Iceberg");
     player.ExpectWrongMark();
+    const float moored = boat();
+    player.Tap("Boat");
+    player.WaitUntil([&] { return boat() > moored + 30; }, "the boat to bump into the iceberg", 0.5f);
+    player.ExpectWrongMark();
     player.Drag("Lens", {160, 70});
-    player.ExpectNotCleared(6);
+    player.ExpectNotCleared(6);  // under the cloud, the lens has no sun to gather
+    player.Drag("Lens", aside);
     player.Drag("Cloud", {-200, 240});
+    player.ExpectNotCleared(2);  // and the sun alone melts nothing
+    player.Expect(!player.Sees("Beam"), "no beam without the lens");
+    player.Drag("Lens", {160, 70});
     player.WaitFor("Beam");
     player.Shot("melting");
+    player.Drag("Lens", aside);
+    player.WaitUntil([] { return !Player::Sees("Beam"); }, "the beam to go with the lens", 1);
+    player.Drag("Lens", {160, 70});
+    player.WaitFor("Beam");
     player.ExpectCleared();
+    player.Expect(boat() > 150, "the boat to sail past where the iceberg was");
 }
 
 WALKTHROUGH(fourth_apple) {
