@@ -95,7 +95,13 @@ WALKTHROUGH(last_biscuit_roll) {
         if (pat == 1) player.Shot("patted");
     }
     player.ExpectNotCleared();
+    player.Expect(player.Find("Girl")->GetComponent<Image>()->sprite == Sprite::Load("people/girl_surprised"),
+                  "her surprised to see it come out");
     player.Shot("out");
+    const float out = Spot("Roll").OnScreen().x;
+    player.Tap("TinBottom");  // one pat too many leaves it where it is
+    player.Wait(0.3f);
+    player.Expect(Spot("Roll").OnScreen().x == out, "the roll to stay out");
     const Spot end = Spot("Roll").Offset(70, 0);
     player.Drag(end, end.Offset(-200, 200));
     player.ExpectNotCleared();
