@@ -27,6 +27,13 @@ void TurnLeaves(LevelPlayer& player, const char* button, int leaves) {
     }
 }
 
+/// Whether drops keep falling, a moment apart.
+bool Falls(LevelPlayer& player, const char* drops) {
+    const float from = player.Find(drops)->LocalPosition().y;
+    player.Wait(0.1f);
+    return player.Sees(drops) && player.Find(drops)->LocalPosition().y != from;
+}
+
 void SwapPanels(LevelPlayer& player, const char* one, const char* other) {
     for (const char* panel : {one, other}) {
         player.Tap(panel);
@@ -119,12 +126,15 @@ WALKTHROUGH(last_drop) {
     player.Drag("Gardener", "Bud");
     player.ExpectWrongMark();
     player.Drag("FullCan", "Bud");
-    player.Wait(1);
+    player.WaitFor("Shower", 0.5f);
+    player.Expect(Falls(player, "Shower"), "the water to pour");
     player.Shot("pouring");
     player.ExpectNotCleared(5);
     player.Shot("empty");
     player.Tap("EmptyCan");
     player.ExpectWrongMark();
     player.Drag("Gardener", "Bud");
+    player.WaitFor("Weeping", 0.5f);
+    player.Expect(Falls(player, "Weeping"), "her tears to fall on the bud");
     player.ExpectCleared();
 }
