@@ -38,6 +38,15 @@ List<std::string> WatchDance(LevelPlayer& player) {
     return moves;
 }
 
+/// Makes a move: its button swells under the finger; the hanging ball is no button.
+void Dance(LevelPlayer& player, const std::string& move) {
+    if (move == "DoBall") return player.Tap(move);
+    const Ref<SceneObject> button = player.Find(move);
+    player.Press(move);
+    player.WaitUntil([&] { return button->LocalScale().x > 1.05f; }, "the button to swell under the finger", 0.3f);
+    player.Release();
+}
+
 /// Presses the balloons in turn, each low on its number and unhurried, and returns how many of them rose on from under
 /// the finger before it lifted.
 int PopBalloons(LevelPlayer& player, int first, int last) {
@@ -130,11 +139,11 @@ WALKTHROUGH(lion_dance) {
     // However many quick presses pile up, the last pose is still there to be answered.
     List<std::string> moves = WatchDance(player);
     for (int i = 0; i < 6; ++i) {
-        player.Tap(moves[i]);
+        Dance(player, moves[i]);
         if (i == 5) player.Tap(moves[i]);
         player.Wait(0.9f);
     }
-    player.Tap(moves[6] == "DoNap" ? "DoLeap" : "DoNap");
+    Dance(player, moves[6] == "DoNap" ? "DoLeap" : "DoNap");
     player.ExpectWrongMark();
     player.ExpectRestarted();
     player.Wait(1);
@@ -142,7 +151,7 @@ WALKTHROUGH(lion_dance) {
     moves = WatchDance(player);
     player.Expect(moves.Contains("DoBall"), "every dance needs the ball");
     for (const std::string& move : moves) {
-        player.Tap(move);
+        Dance(player, move);
         player.Wait(0.9f);
     }
     player.ExpectCleared();
