@@ -49,13 +49,21 @@ WALKTHROUGH(hard_coconut) {
 }
 
 WALKTHROUGH(long_red_light) {
+    const auto granny = [] { return Player::Find("Granny")->LocalPosition(); };
+    const Vec3 kerb = granny();
     player.Drag("Granny", {250, -300});
+    player.WaitUntil([] { return Player::Find("Granny")->LocalAngle() != 0; }, "her to shake her head", 0.3f);
     player.ExpectWrongMark();
     player.Tap("CrossingButton");
     player.ExpectNotCleared(8);
     player.Drag("Poster", {0, 100});
-    player.Tap("CrossingButton");
+    const Ref<SceneObject> button = player.Find("CrossingButton");
+    player.Press(button);
+    player.WaitUntil([&] { return button->LocalScale().x > 1.05f; }, "the button to give under the finger", 0.3f);
+    player.Release();
+    player.WaitUntil([&] { return granny().y > kerb.y + 5; }, "her to step out on the green", 6);
     player.ExpectCleared();
+    player.Expect(granny().x > 200, "her across the road");
 }
 
 WALKTHROUGH(restless_butterfly) {
