@@ -8,6 +8,8 @@ WALKTHROUGH(melon_cart) {
     player.HoldKey(ControlKey::TiltLeft, 0.5f);
     player.ExpectNotCleared();
     player.HoldKey(ControlKey::TiltRight, 1.1f);
+    player.WaitFor("Slice", 2);
+    player.Expect(player.Find("Slice")->LocalScale().x < 0.9f, "the slice to spring up");
     player.ExpectCleared();
 }
 
