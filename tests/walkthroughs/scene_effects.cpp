@@ -156,11 +156,19 @@ WALKTHROUGH(fourth_apple) {
 }
 
 WALKTHROUGH(melon_crossing) {
+    const auto place = [](const char* name) { return Spot(name).OnScreen() - screen::Center(); };
     player.Drag(Spot("Granny").Offset(0, 60), {260, -100});
     player.ExpectWrongMark();
     player.ExpectNotCleared();
-    player.Drag("Melon", {0, -200});
-    player.Wait(2.2f);
+    // A car answers a tap, up or down the road, with the same warning.
+    for (const char* car : {"RedCar", "BlueCar"}) {
+        player.WaitUntil([&] { return std::abs(player.Find(car)->LocalPosition().y + 100) < 100; }, "a car mid-road");
+        player.Tap(car);
+        player.ExpectWrongMark();
+        player.Expect(player.Reads("车只让斑马线"), "the warning that cars give way only at a crossing");
+    }
+    player.Drag("Melon", {40, 150});  // anywhere on the road
+    player.WaitUntil([&] { return player.Find("Melon")->LocalAngle() != 0; }, "the melon to roll", 1.5f);
     const auto cars = [&] { return std::pair(player.Find("RedCar")->Position(), player.Find("BlueCar")->Position()); };
     const auto stopped = cars();
     player.Wait(0.5f);
@@ -168,4 +176,10 @@ WALKTHROUGH(melon_crossing) {
     player.Wait(0.3f);
     player.Shot("crossing");
     player.ExpectCleared();
+    player.Expect(
+        Distance(place("Melon"), Vec2(200, -225)) < 5 && player.Find("Stripes")->Require<Image>()->fillAmount == 1,
+        "the melon to have rolled a crossing from kerb to kerb along the near stop line");
+    player.Expect(player.Find("Melon")->Require<Image>()->sprite == Sprite::Load("levels/melon_crossing/bare_melon") &&
+                      place("Granny").x > 250,
+                  "the melon bare, and granny across");
 }
