@@ -16,16 +16,29 @@ void TapTimes(Player& player, const char* name, int times) {
 }  // namespace
 
 WALKTHROUGH(mirror_duel) {
-    player.Tap("Paper");  // would beat the rock he shows
+    const auto looks = [](const char* face) {
+        return Player::Find("Reflection")->GetComponent<Image>()->sprite == Sprite::Load(face);
+    };
+    const Ref<SceneObject> paper = player.Find("Paper");
+    const Vec3 dealt = paper->LocalPosition();
+    player.Tap(paper);  // would beat the rock he shows
+    player.WaitUntil([&] { return paper->LocalPosition() != dealt; }, "the card to jump as it is played", 0.3f);
     player.ExpectWrongMark();
     Player::Expect(Player::Sees("HisPaper"), "the reflection copies the hand");
     player.Tap("Kettle");
+    player.WaitFor("Steam", 0.3f);
+    const Vec3 puff = player.Find("Steam")->LocalPosition();
+    player.WaitUntil([&] { return player.Find("Steam")->LocalPosition() != puff; }, "the steam to drift up", 0.3f);
+    player.Expect(looks("people/boy_surprised"), "him surprised by the steam");
     player.ExpectNotCleared();
+    player.Expect(player.Find("Fog")->Require<Image>()->color.a > 0.9f, "the mirror misted over");
     player.Shot("misted");
     player.Tap("Rock");
     player.ExpectWrongMark();
     player.Tap("Scissors");
     player.ExpectCleared();
+    player.Expect(looks("people/boy_sad") && !player.Sees("Steam") && !player.Sees("Fog"),
+                  "him beaten, the kettle off and the mirror clear");
 }
 
 WALKTHROUGH(small_to_big) {
