@@ -38,13 +38,19 @@ List<std::string> WatchDance(LevelPlayer& player) {
     return moves;
 }
 
-/// Makes a move: its button swells under the finger; the hanging ball is no button.
+/// Taps a button, and sees it swell under the finger.
+void PressButton(LevelPlayer& player, const std::string& name) {
+    const Ref<SceneObject> button = player.Find(name);
+    player.Press(button);
+    player.WaitUntil([&] { return button->LocalScale().x > 1.05f; }, Format("{} to swell under the finger", name),
+                     0.3f);
+    player.Release();
+}
+
+/// Makes a move; the hanging ball is no button.
 void Dance(LevelPlayer& player, const std::string& move) {
     if (move == "DoBall") return player.Tap(move);
-    const Ref<SceneObject> button = player.Find(move);
-    player.Press(move);
-    player.WaitUntil([&] { return button->LocalScale().x > 1.05f; }, "the button to swell under the finger", 0.3f);
-    player.Release();
+    PressButton(player, move);
 }
 
 /// Presses the balloons in turn, each low on its number and unhurried, and returns how many of them rose on from under
@@ -185,7 +191,7 @@ WALKTHROUGH(missing_balloon) {
     player.Wait(1);
     player.Tap("Begin");
     player.Expect(PopBalloons(player, 1, 7) > 0, "a balloon that rose from under the finger still counts");
-    player.Tap("Gourd");
+    PressButton(player, "Gourd");
     PopBalloons(player, 9, 12);
     player.ExpectCleared();
 }
