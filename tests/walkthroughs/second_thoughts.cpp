@@ -98,9 +98,12 @@ WALKTHROUGH(three_lanterns) {
 }
 
 WALKTHROUGH(muddy_pond) {
+    const auto murk = [] { return Player::Find("Mud")->Require<Image>()->color.a; };
     player.Wait(6);
+    player.Expect(murk() < 0.8f, "the mud to begin to settle");
     player.Tap("Mud");
     player.ExpectWrongMark();
+    player.Expect(murk() > 0.95f, "a stir to cloud the water again");
     player.ExpectNotCleared(6);
     Player::Expect(!Player::Sees("Ring"), "stirring starts the wait anew");
     player.WaitFor("Ring");
