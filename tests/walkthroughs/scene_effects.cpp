@@ -22,6 +22,12 @@ WALKTHROUGH(nimble_mosquito) {
     player.Tap("Mosquito");
     player.ExpectWrongMark();
     player.ExpectNotCleared();
+    // Carried about and let go away from the pig, it flies home, with no dodge and no mark.
+    const Vec2 rest = Spot("Mosquito").OnScreen();
+    player.Drag("Mosquito", {-250, 330});
+    player.WaitUntil([&] { return Distance(Spot("Mosquito").OnScreen(), rest) < 1; }, "it to fly home", 1.5f);
+    player.Wait(0.5f);
+    player.Expect(Distance(Spot("Mosquito").OnScreen(), rest) < 1, "it to stay home, with no dodge");
     // Swatted again, and caught by the picture while it dodges: the touch area flies with it.
     const float home = Spot("Insect").OnScreen().x;
     player.Tap("Mosquito");
@@ -29,11 +35,20 @@ WALKTHROUGH(nimble_mosquito) {
     player.Press("Insect");
     player.MoveTo("Pig", 0.5f);
     player.Release();
+    // It lands on the pig and drinks; the pig twitches, and a bump swells.
+    const Ref<Image> belly = player.Find("Belly")->Require<Image>();
+    player.WaitUntil([] { return Player::Find("Pig")->LocalAngle() != 0; }, "the pig to feel the bite", 1.2f);
+    player.WaitUntil([&] { return belly->fillAmount == 1; }, "its belly to fill", 3);
+    player.Expect(player.Find("Bump")->Require<Image>()->color.a == 1, "a bump on the pig");
     player.WaitFor("Sated");
     player.ExpectNotCleared();
     player.Shot("sated");
     player.Tap("Sated");
     player.ExpectCleared();
+    const Ref<SceneObject> insect = player.Find("Insect");
+    player.Expect(
+        std::abs(insect->LocalAngle() - 180) < 1 && Distance(Vec2(insect->LocalPosition()), Vec2(130, -245)) < 1,
+        "it to tumble down onto the ground, too full to fly");
 }
 
 WALKTHROUGH(unlocked_lock) {
