@@ -147,6 +147,7 @@ WALKTHROUGH(tug_of_war) {
 WALKTHROUGH(paused_puppy) {
     player.Tap("Snap");
     player.ExpectWrongMark();
+    player.Expect(player.Reads("拍糊了"), "the photo to come out blurred");
     player.Drag("Sausage", "Gap");
     Vec3 place = player.Find("Puppy")->Position();
     player.ExpectNotCleared();
