@@ -64,17 +64,26 @@ WALKTHROUGH(duck_eggs) {
 }
 
 WALKTHROUGH(picture_code) {
-    TapTimes(player, "FirstWheel", 2);
-    TapTimes(player, "SecondWheel", 3);
-    TapTimes(player, "ThirdWheel", 1);
-    player.Tap("Unlock");
-    player.ExpectWrongMark();
-    TapTimes(player, "FirstWheel", 6);
-    TapTimes(player, "SecondWheel", 8);
-    TapTimes(player, "ThirdWheel", 1);
-    player.ExpectNotCleared();
-    player.Tap("Unlock");
+    const auto dial = [&](std::string_view code) {
+        for (int place = 0; place < 3; ++place) {
+            const char* wheel = std::array{"FirstWheel", "SecondWheel", "ThirdWheel"}[place];
+            const auto digit = [&] { return player.Find(Format("{}/Digit", wheel))->Require<Label>()->text; };
+            for (int tap = 0; tap < 10 && digit() != code.substr(place, 1); ++tap) player.Tap(wheel);
+        }
+        player.Tap("Unlock");
+    };
+    const Ref<SceneObject> lid = player.Find("ChestLid");
+    // What the pictures count, and each code one wheel off the shapes.
+    for (const std::string_view wrong : {"231", "811", "822", "912"}) {
+        dial(wrong);
+        player.ExpectWrongMark();
+        player.Expect(lid->LocalScale().y == 1, Format("the chest to stay shut at {}", wrong));
+    }
+    const float cake = player.Find("Cake")->LocalPosition().y;
+    dial("812");
     player.ExpectCleared();
+    player.Expect(lid->LocalScale().y == 0 && player.Find("Cake")->LocalPosition().y > cake + 100,
+                  "the lid to fly open, and the cake to rise out of the chest");
 }
 
 WALKTHROUGH(seesaw_cheese) {
