@@ -8,7 +8,17 @@ WALKTHROUGH(polar_bear) {
     player.Rub("Mud", {50, 0}, 3);
     player.ExpectNotCleared();
     player.Shot("half_clean");
-    player.Rub("Mud", {60, 0}, 6);
+    player.Tap("Mud");  // white under the mud: no longer a wrong bear
+    player.Wait(0.5f);
+    player.Expect(!player.Sees("WrongMark"), "no mark for the bear that shows white");
+    const Spot bear = "PolarBear";
+    player.Press(bear);
+    for (int stroke = 0; stroke < 12 && player.Sees("Puddle"); ++stroke) {
+        player.MoveTo(bear.Offset(stroke % 2 == 0 ? 60 : -60, 0), 0.1f);
+    }
+    player.Release();
+    player.WaitUntil([] { return Player::Find("Fur")->LocalPosition().y > 20; }, "the clean bear to jump for joy", 1);
+    player.Expect(!player.Sees("Mud") && !player.Sees("Puddle"), "the mud and its puddle gone");
     player.ExpectCleared();
 }
 
