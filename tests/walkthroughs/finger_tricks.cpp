@@ -44,15 +44,26 @@ WALKTHROUGH(hiccups) {
 }
 
 WALKTHROUGH(rabbit_ears) {
-    player.Tap("Storm");
+    const Ref<SceneObject> storm = player.Find("Storm");
+    const float still = storm->LocalAngle();
+    player.WaitUntil([&] { return storm->LocalAngle() != still; }, "the storm to rumble", 0.3f);
+    player.Tap(storm);
     player.ExpectWrongMark();
     player.Hold("LeftEar", 1);
+    player.Expect(player.Reads("另一只还听得见"), "the rabbit to hear on with the other ear");
     player.Hold("RightEar", 1);
     player.ExpectNotCleared();
+    const float left = player.Find("LeftEar")->LocalAngle(), right = player.Find("RightEar")->LocalAngle();
     player.Pin("LeftEar");
     player.Shot("one_ear");
     player.Press("RightEar");
     player.ExpectCleared();
+    player.Expect(std::abs(DeltaAngle(left, player.Find("LeftEar")->LocalAngle())) > 60 &&
+                      std::abs(DeltaAngle(right, player.Find("RightEar")->LocalAngle())) > 60,
+                  "both ears folded down over its eyes");
+    player.Expect(player.Find("Rabbit")->GetComponent<Image>()->sprite == Sprite::Load("levels/rabbit_ears/asleep") &&
+                      player.Sees("Snore") && !player.Sees("Thunder"),
+                  "it asleep and snoring, with the thunder unheard");
 }
 
 WALKTHROUGH(tablecloth) {
