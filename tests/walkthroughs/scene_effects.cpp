@@ -184,6 +184,7 @@ WALKTHROUGH(melon_crossing) {
     }
     player.Drag("Melon", {40, 150});  // anywhere on the road
     player.WaitUntil([&] { return player.Find("Melon")->LocalAngle() != 0; }, "the melon to roll", 1.5f);
+    player.Wait(1.4f);  // the cars come up to the stripes
     const auto cars = [&] { return std::pair(player.Find("RedCar")->Position(), player.Find("BlueCar")->Position()); };
     const auto stopped = cars();
     player.Wait(0.5f);
