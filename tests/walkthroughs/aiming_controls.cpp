@@ -75,8 +75,14 @@ WALKTHROUGH(red_heart_toss) {
 }
 
 WALKTHROUGH(pet_the_hedgehog) {
-    player.Tap("Hedgehog");
+    const auto looks = [](const char* face) {
+        return Player::Find("Petter")->GetComponent<Image>()->sprite == Sprite::Load(face);
+    };
+    const Ref<SceneObject> hedgehog = player.Find("Hedgehog");
+    player.Tap(hedgehog);
+    player.WaitUntil([&] { return hedgehog->LocalScale().y > 1; }, "the hedgehog to bristle", 0.3f);
     player.ExpectWrongMark();
+    player.Expect(player.Reads("好扎手") && looks("people/girl_sad"), "her pricked");
     const std::pair<Vec2, Vec2> prickly[] = {
         {{190, -220}, {-60, -220}},  // against the spines
         {{-40, -220}, {-40, 60}},    // across them
@@ -89,6 +95,8 @@ WALKTHROUGH(pet_the_hedgehog) {
     }
     player.Drag({-60, -220}, {200, -230});
     player.ExpectCleared();
+    player.Wait(0.3f);
+    player.Expect(!player.Sees("Ouch") && looks("people/girl_happy"), "a good stroke not to prick");
 }
 
 WALKTHROUGH(star_of_the_show) {

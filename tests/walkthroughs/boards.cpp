@@ -53,11 +53,29 @@ WALKTHROUGH(missing_arrow) {
     player.ExpectWrongMark();
     TapEach(player, {"LeftKey", "DownKey"}, 0.5f);
     player.Expect(IsAt("Rabbit", "Field/12"), "the edges hold the rabbit");
-    TapEach(player, {"UpKey", "UpKey", "UpKey"}, 0.4f);
-    player.ExpectWrongMark();
-    player.ExpectRestarted();
-    player.Wait(1);
-    TapEach(player, {"Signpost", "Signpost", "UpKey", "Signpost", "Signpost", "UpKey", "UpKey"}, 0.5f);
+    // Each of the four holes swallows the rabbit, with the mark where it fell.
+    for (const auto& route : {std::initializer_list<const char*>{"UpKey", "UpKey", "UpKey"},
+                              {"Signpost", "UpKey"},
+                              {"Signpost", "Signpost", "UpKey", "UpKey"},
+                              {"Signpost", "Signpost", "Signpost"}}) {
+        TapEach(player, route, 0.4f);
+        player.ExpectWrongMark();
+        const Ref<SceneObject> rabbit = player.Find("Rabbit");
+        player.Expect(std::ranges::any_of(player.FindAll("WrongMark"),
+                                          [&](const Ref<SceneObject>& mark) {
+                                              return Distance(Spot(mark).OnScreen(), Spot(rabbit).OnScreen()) < 20;
+                                          }),
+                      "the wrong mark on the rabbit");
+        player.WaitUntil([&] { return rabbit->LocalScale().x < 0.5f; }, "the rabbit to drop into the hole", 0.5f);
+        player.ExpectRestarted();
+        player.Wait(1);
+    }
+    const Ref<SceneObject> signpost = player.Find("Signpost");
+    player.Press(signpost);
+    player.WaitUntil([&] { return signpost->LocalScale().x > 1.05f; }, "the signpost to give under the finger", 0.3f);
+    player.Release();
+    player.Wait(0.5f);
+    TapEach(player, {"Signpost", "UpKey", "Signpost", "Signpost", "UpKey", "UpKey"}, 0.5f);
     player.ExpectCleared();
 }
 

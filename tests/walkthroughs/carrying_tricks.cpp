@@ -1,12 +1,19 @@
 #include "playtest/walkthrough.h"
 
 WALKTHROUGH(hungry_sheep) {
+    const auto size = [](const char* name) { return Player::Find(name)->LocalScale().x; };
     player.ExpectNotCleared();
+    player.Tap("Sheep");
+    player.WaitUntil([] { return Player::Reads("我要吃草"); }, "the sheep to say what it wants", 0.5f);
     player.Drag("Cake", "Sheep");
     player.ExpectWrongMark();
     player.Drag("LeftCloud", "Sheep");
     player.ExpectWrongMark();
+    const float sheep = size("Sheep");
     player.Drag("Grass", "Sheep");
+    player.WaitFor("Heart", 1);
+    player.Expect(size("Grass") < 0.2f && size("Sheep") > sheep + 0.2f, "the grass eaten up, and the sheep fuller");
+    player.Expect(player.Find("Boy")->GetComponent<Image>()->sprite == Sprite::Load("people/boy_happy"), "him glad");
     player.ExpectCleared();
 }
 

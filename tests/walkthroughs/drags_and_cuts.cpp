@@ -7,6 +7,14 @@ WALKTHROUGH(new_year_queue) {
     };
     constexpr float kFlick = 0.05f;
     const Vec2 home = Spot("Cow").OnScreen();
+    // A medal picked up is carried over the others.
+    const Spot mouse = Spot("Mouse").OnScreen() - screen::Center();
+    player.Press(mouse);
+    player.MoveTo("Sheep");
+    player.Expect(input::HitTest(Spot("Sheep").OnScreen()) == player.Find("Mouse"), "the mouse to show over the sheep");
+    player.MoveTo(mouse);
+    player.Release();
+    player.Wait(0.5f);
     int lantern = 0;
     for (const char* bySize : {"Mouse", "Hen", "Rabbit", "Sheep", "Dog", "Cow"}) hang(bySize, ++lantern);
     player.ExpectWrongMark();

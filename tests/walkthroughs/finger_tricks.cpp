@@ -8,7 +8,17 @@ WALKTHROUGH(polar_bear) {
     player.Rub("Mud", {50, 0}, 3);
     player.ExpectNotCleared();
     player.Shot("half_clean");
-    player.Rub("Mud", {60, 0}, 6);
+    player.Tap("Mud");  // white under the mud: no longer a wrong bear
+    player.Wait(0.5f);
+    player.Expect(!player.Sees("WrongMark"), "no mark for the bear that shows white");
+    const Spot bear = "PolarBear";
+    player.Press(bear);
+    for (int stroke = 0; stroke < 12 && player.Sees("Puddle"); ++stroke) {
+        player.MoveTo(bear.Offset(stroke % 2 == 0 ? 60 : -60, 0), 0.1f);
+    }
+    player.Release();
+    player.WaitUntil([] { return Player::Find("Fur")->LocalPosition().y > 20; }, "the clean bear to jump for joy", 1);
+    player.Expect(!player.Sees("Mud") && !player.Sees("Puddle"), "the mud and its puddle gone");
     player.Tap("Panda");
     player.Expect(!player.Sees("WrongMark"), "once the bear is clean, nothing else answers");
     player.ExpectCleared();
@@ -70,15 +80,26 @@ WALKTHROUGH(hiccups) {
 }
 
 WALKTHROUGH(rabbit_ears) {
-    player.Tap("Storm");
+    const Ref<SceneObject> storm = player.Find("Storm");
+    const float still = storm->LocalAngle();
+    player.WaitUntil([&] { return storm->LocalAngle() != still; }, "the storm to rumble", 0.3f);
+    player.Tap(storm);
     player.ExpectWrongMark();
     player.Hold("LeftEar", 1);
+    player.Expect(player.Reads("另一只还听得见"), "the rabbit to hear on with the other ear");
     player.Hold("RightEar", 1);
     player.ExpectNotCleared();
+    const float left = player.Find("LeftEar")->LocalAngle(), right = player.Find("RightEar")->LocalAngle();
     player.Pin("LeftEar");
     player.Shot("one_ear");
     player.Press("RightEar");
     player.ExpectCleared();
+    player.Expect(std::abs(DeltaAngle(left, player.Find("LeftEar")->LocalAngle())) > 60 &&
+                      std::abs(DeltaAngle(right, player.Find("RightEar")->LocalAngle())) > 60,
+                  "both ears folded down over its eyes");
+    player.Expect(player.Find("Rabbit")->GetComponent<Image>()->sprite == Sprite::Load("levels/rabbit_ears/asleep") &&
+                      player.Sees("Snore") && !player.Sees("Thunder"),
+                  "it asleep and snoring, with the thunder unheard");
 }
 
 WALKTHROUGH(tablecloth) {

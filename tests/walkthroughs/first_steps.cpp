@@ -16,6 +16,9 @@ WALKTHROUGH(caterpillar_mum) {
 }
 
 WALKTHROUGH(last_candle) {
+    const auto flame = [] { return Player::Find("Tall/Flame")->LocalScale().y; };
+    const float still = flame();
+    player.WaitUntil([&] { return flame() != still; }, "the lit candles to flicker", 0.5f);
     player.Tap("Tall");
     player.ExpectWrongMark();
     player.ExpectNotCleared();

@@ -44,12 +44,16 @@ WALKTHROUGH(puppy_in_painting) {
     player.Tap("Box");
     player.ExpectWrongMark();
     // Stepping into the picture waits until the look under the sofa is over.
-    player.Tap("Sofa");
-    player.Wait(0.2f);
-    player.Tap("Painting");
+    const Ref<SceneObject> sofa = player.Find("Sofa"), painting = player.Find("Painting");
+    const float floor = sofa->LocalPosition().y;
+    player.Tap(sofa);
+    player.WaitUntil([&] { return sofa->LocalPosition().y > floor + 30; }, "the sofa to be lifted", 0.4f);
+    player.Tap(painting);
     player.Wait(0.3f);
     player.Expect(player.Sees("Sofa"), "the room stays while the sofa is searched");
+    player.Expect(player.Reads("沙发底下也没有"), "her to find nothing under the sofa");
     player.ExpectWrongMark();
+    player.WaitUntil([&] { return painting->LocalScale().x > 1.1f; }, "the painting to draw her in", 1.5f);
     player.WaitFor("Kennel");
     player.Shot("inside");
     player.Tap("Bush");

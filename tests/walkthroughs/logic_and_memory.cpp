@@ -67,14 +67,17 @@ WALKTHROUGH(sum_of_ten) {
 }
 
 WALKTHROUGH(opening_time) {
+    const Ref<Image> shutter = player.Find("Shutter")->Require<Image>();
     TapEach(player, {"TensKnob", "TensKnob", "TensKnob", "HourSpring", "Shutter"});
     player.ExpectWrongMark();
+    player.Expect(shutter->fillAmount == 1, "the shutter to stay down before nine");
     player.Drag("Sun", Spot("Sun").Offset(0, 290));
     player.Expect(TextOf("Hours") == "1", "the sun has climbed to eleven");
     player.Drag("Sun", Spot("Sun").Offset(0, -115));
     player.ExpectNotCleared();
     player.Tap("Shutter");
     player.ExpectCleared();
+    player.WaitUntil([&] { return shutter->fillAmount == 0; }, "the shutter to roll up", 0.5f);
 }
 
 WALKTHROUGH(not_a_robot) {

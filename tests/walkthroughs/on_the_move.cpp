@@ -47,9 +47,17 @@ WALKTHROUGH(greedy_mosquito) {
 }
 
 WALKTHROUGH(leaky_balloon) {
+    const auto balloon = [] { return Player::Find("Balloon")->LocalScale().x; };
+    const float handle = player.Find("PumpHandle")->LocalPosition().y, slack = balloon();
     player.Tap("Pump");
+    player.WaitUntil([&] { return player.Find("PumpHandle")->LocalPosition().y < handle - 30; },
+                     "the handle to go down", 0.3f);
+    player.WaitUntil([&] { return balloon() > slack + 0.2f; }, "the balloon to fill", 1);
+    player.WaitFor("Hiss");  // and the air hisses out of the hole
     player.ExpectWrongMark();
     player.WaitUntil([&] { return !player.Sees("Hiss"); }, "the air to run out");
+    player.Expect(balloon() == slack, "the balloon slack again");
+    const float ground = player.Find("Airship")->LocalPosition().y;
     player.Drag("Plaster", "Hole");
     for (int stroke = 0; stroke < 3; ++stroke) {
         player.ExpectNotCleared(1.3f);
@@ -57,6 +65,7 @@ WALKTHROUGH(leaky_balloon) {
         if (stroke == 1) player.Shot("pumping");
     }
     player.ExpectCleared();
+    player.Expect(player.Find("Airship")->LocalPosition().y > ground + 150, "the mouse to float up in its basket");
     player.DrumOnThroughWinScreen("PumpHandle");
 }
 
@@ -198,6 +207,7 @@ WALKTHROUGH(tug_of_war) {
 WALKTHROUGH(paused_puppy) {
     player.Tap("Snap");
     player.ExpectWrongMark();
+    player.Expect(player.Reads("拍糊了"), "the photo to come out blurred");
     player.Drag("Sausage", "Gap");
     Vec3 place = player.Find("Puppy")->Position();
     player.ExpectNotCleared();

@@ -38,6 +38,21 @@ List<std::string> WatchDance(LevelPlayer& player) {
     return moves;
 }
 
+/// Taps a button, and sees it swell under the finger.
+void PressButton(LevelPlayer& player, const std::string& name) {
+    const Ref<SceneObject> button = player.Find(name);
+    player.Press(button);
+    player.WaitUntil([&] { return button->LocalScale().x > 1.05f; }, Format("{} to swell under the finger", name),
+                     0.3f);
+    player.Release();
+}
+
+/// Makes a move; the hanging ball is no button.
+void Dance(LevelPlayer& player, const std::string& move) {
+    if (move == "DoBall") return player.Tap(move);
+    PressButton(player, move);
+}
+
 /// Presses the balloons in turn, each low on its number and unhurried, and returns how many of them rose on from under
 /// the finger before it lifted.
 int PopBalloons(LevelPlayer& player, int first, int last) {
@@ -148,11 +163,11 @@ WALKTHROUGH(lion_dance) {
     // However many quick presses pile up, the last pose is still there to be answered.
     List<std::string> moves = WatchDance(player);
     for (int i = 0; i < 6; ++i) {
-        player.Tap(moves[i]);
+        Dance(player, moves[i]);
         if (i == 5) player.Tap(moves[i]);
         player.Wait(0.9f);
     }
-    player.Tap(moves[6] == "DoNap" ? "DoLeap" : "DoNap");
+    Dance(player, moves[6] == "DoNap" ? "DoLeap" : "DoNap");
     player.ExpectWrongMark();
     player.ExpectRestarted();
     player.Wait(1);
@@ -160,7 +175,7 @@ WALKTHROUGH(lion_dance) {
     moves = WatchDance(player);
     player.Expect(moves.Contains("DoBall"), "every dance needs the ball");
     for (const std::string& move : moves) {
-        player.Tap(move);
+        Dance(player, move);
         player.Wait(0.9f);
     }
     player.ExpectCleared();
@@ -197,7 +212,7 @@ WALKTHROUGH(missing_balloon) {
     player.Wait(1);
     player.Tap("Begin");
     player.Expect(PopBalloons(player, 1, 7) > 0, "a balloon that rose from under the finger still counts");
-    player.Tap("Gourd");
+    PressButton(player, "Gourd");
     PopBalloons(player, 9, 12);
     player.ExpectCleared();
 }

@@ -130,6 +130,7 @@ WALKTHROUGH(jelly_monsters) {
         for (const Vec2& corner : {Vec2(200, 70), Vec2(200, 220), Vec2(-200, 220), place}) player.MoveTo(corner, 0.8f);
         player.Release();
         player.Expect(player.FindAll("Monster").Count() == 1, "one giant to be left");
+        player.Expect(player.Find("Monster")->LocalPosition().y <= 120.5f, "the giant held below the top of the sky");
         player.Shot("giant");
         player.Tap("Launch");
     };

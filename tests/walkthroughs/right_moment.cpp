@@ -66,6 +66,21 @@ WALKTHROUGH(monkey_rescue) {
     player.Tap("BeginRescue");
     player.Wait(3.5f);
     player.Key(ControlKey::Shake);
+    player.Key(ControlKey::Shake);  // once flung, shaking on changes nothing
+    const auto landed = [] {
+        const Vec3 monkey = Player::Find("Monkey")->LocalPosition();
+        return std::abs(monkey.x - 150) < 1 && std::abs(monkey.y - 120) < 1;
+    };
+    player.WaitFor("Flailing", 2);
+    float height = Player::Find("Monkey")->LocalPosition().y;
+    player.WaitUntil(
+        [&] {
+            const float now = Player::Find("Monkey")->LocalPosition().y;
+            player.Expect(now <= height, "the monkey to come straight down out of the clouds");
+            height = now;
+            return landed();
+        },
+        "the monkey to come down on the shore", 1.5f);
     player.ExpectCleared();
 }
 

@@ -23,6 +23,12 @@ WALKTHROUGH(nimble_mosquito) {
     player.Tap("Mosquito");
     player.ExpectWrongMark();
     player.ExpectNotCleared();
+    // Carried about and let go away from the pig, it flies home, with no dodge and no mark.
+    const Vec2 rest = Spot("Mosquito").OnScreen();
+    player.Drag("Mosquito", {-250, 330});
+    player.WaitUntil([&] { return Distance(Spot("Mosquito").OnScreen(), rest) < 1; }, "it to fly home", 1.5f);
+    player.Wait(0.5f);
+    player.Expect(Distance(Spot("Mosquito").OnScreen(), rest) < 1, "it to stay home, with no dodge");
     // Swatted again, and caught by the picture while it dodges: the touch area flies with it.
     const float home = Spot("Insect").OnScreen().x;
     player.Tap("Mosquito");
@@ -30,11 +36,20 @@ WALKTHROUGH(nimble_mosquito) {
     player.Press("Insect");
     player.MoveTo("Pig", 0.5f);
     player.Release();
+    // It lands on the pig and drinks; the pig twitches, and a bump swells.
+    const Ref<Image> belly = player.Find("Belly")->Require<Image>();
+    player.WaitUntil([] { return Player::Find("Pig")->LocalAngle() != 0; }, "the pig to feel the bite", 1.2f);
+    player.WaitUntil([&] { return belly->fillAmount == 1; }, "its belly to fill", 3);
+    player.Expect(player.Find("Bump")->Require<Image>()->color.a == 1, "a bump on the pig");
     player.WaitFor("Sated");
     player.ExpectNotCleared();
     player.Shot("sated");
     player.Tap("Sated");
     player.ExpectCleared();
+    const Ref<SceneObject> insect = player.Find("Insect");
+    player.Expect(
+        std::abs(insect->LocalAngle() - 180) < 1 && Distance(Vec2(insect->LocalPosition()), Vec2(130, -245)) < 1,
+        "it to tumble down onto the ground, too full to fly");
 }
 
 WALKTHROUGH(unlocked_lock) {
@@ -50,13 +65,36 @@ WALKTHROUGH(unlocked_lock) {
 }
 
 WALKTHROUGH(hot_lid) {
+    const auto y = [](const char* name) { return Player::Find(name)->LocalPosition().y; };
+    const auto flames = [] { return Player::Find("Fire")->LocalScale().y; };
+    const float steam = y("Steam");
+    player.WaitUntil([&] { return y("Steam") != steam; }, "the steam to drift over the lid", 0.5f);
     player.Tap("Lid");
     player.ExpectWrongMark();
-    player.Drag("TopLog", "Fire");
-    player.Drag("MiddleLog", "Fire");
+    player.Tap("Pot");
+    player.ExpectWrongMark();
+    for (const char* log : {"TopLog", "MiddleLog"}) {
+        const float fire = flames(), corn = y("Popcorn"), lid = y("Lid");
+        player.Drag(log, "Fire");
+        player.Wait(0.6f);
+        player.Expect(flames() > fire && y("Popcorn") > corn + 15 && y("Lid") > lid + 15,
+                      "each log to lift the fire, and the corn with the lid on it");
+    }
     player.ExpectNotCleared(3);
     player.Shot("rising");
     player.Drag("BottomLog", "Fire");
+    player.WaitUntil([&] { return y("Lid") > 60; }, "the lid to fly up", 1);
+    player.Tap("Lid");  // cool enough now to touch
+    player.Expect(!player.Sees("Ouch"), "the flying lid not to burn");
+    player.WaitUntil(
+        [] {
+            return !Player::FindComponents<Particles>().empty() &&
+                   Player::FindComponents<Particles>().front()->Count() > 0;
+        },
+        "the corn to pop out", 1);
+    player.WaitUntil([&] { return Player::Find("Chef")->LocalAngle() != 0; }, "the chef to dance", 1.5f);
+    player.Expect(!player.Sees("Steam") && y("Lid") > 100, "the lid blown off, and no steam left");
+    player.Expect(player.Find("Chef")->GetComponent<Image>()->sprite == Sprite::Load("people/chef_happy"), "him glad");
     player.ExpectCleared();
 }
 
@@ -73,7 +111,13 @@ WALKTHROUGH(last_biscuit_roll) {
         if (pat == 1) player.Shot("patted");
     }
     player.ExpectNotCleared();
+    player.Expect(player.Find("Girl")->GetComponent<Image>()->sprite == Sprite::Load("people/girl_surprised"),
+                  "her surprised to see it come out");
     player.Shot("out");
+    const float out = Spot("Roll").OnScreen().x;
+    player.Tap("TinBottom");  // one pat too many leaves it where it is
+    player.Wait(0.3f);
+    player.Expect(Spot("Roll").OnScreen().x == out, "the roll to stay out");
     const Spot end = Spot("Roll").Offset(70, 0);
     player.Drag(end, end.Offset(-200, 200));
     player.ExpectNotCleared();
@@ -93,14 +137,29 @@ WALKTHROUGH(falling_durian) {
 }
 
 WALKTHROUGH(iceberg_ahead) {
+    const auto boat = [] { return Player::Find("Boat")->LocalPosition().x; };
+    const Spot aside = Spot("Lens").OnScreen() - screen::Center();
     player.Tap("Iceberg");
     player.ExpectWrongMark();
+    const float moored = boat();
+    player.Tap("Boat");
+    player.WaitUntil([&] { return boat() > moored + 30; }, "the boat to bump into the iceberg", 0.5f);
+    player.ExpectWrongMark();
     player.Drag("Lens", {160, 70});
-    player.ExpectNotCleared(6);
+    player.ExpectNotCleared(6);  // under the cloud, the lens has no sun to gather
+    player.Drag("Lens", aside);
     player.Drag("Cloud", {-200, 240});
+    player.ExpectNotCleared(2);  // and the sun alone melts nothing
+    player.Expect(!player.Sees("Beam"), "no beam without the lens");
+    player.Drag("Lens", {160, 70});
     player.WaitFor("Beam");
     player.Shot("melting");
+    player.Drag("Lens", aside);
+    player.WaitUntil([] { return !Player::Sees("Beam"); }, "the beam to go with the lens", 1);
+    player.Drag("Lens", {160, 70});
+    player.WaitFor("Beam");
     player.ExpectCleared();
+    player.Expect(boat() > 150, "the boat to sail past where the iceberg was");
 }
 
 WALKTHROUGH(fourth_apple) {
@@ -118,11 +177,20 @@ WALKTHROUGH(fourth_apple) {
 }
 
 WALKTHROUGH(melon_crossing) {
+    const auto place = [](const char* name) { return Spot(name).OnScreen() - screen::Center(); };
     player.Drag(Spot("Granny").Offset(0, 60), {260, -100});
     player.ExpectWrongMark();
     player.ExpectNotCleared();
-    player.Drag("Melon", {0, -200});
-    player.Wait(2.2f);
+    // A car answers a tap, up or down the road, with the same warning.
+    for (const char* car : {"RedCar", "BlueCar"}) {
+        player.WaitUntil([&] { return std::abs(player.Find(car)->LocalPosition().y + 100) < 100; }, "a car mid-road");
+        player.Tap(car);
+        player.ExpectWrongMark();
+        player.Expect(player.Reads("车只让斑马线"), "the warning that cars give way only at a crossing");
+    }
+    player.Drag("Melon", {40, 150});  // anywhere on the road
+    player.WaitUntil([&] { return player.Find("Melon")->LocalAngle() != 0; }, "the melon to roll", 1.5f);
+    player.Wait(1.4f);  // the cars come up to the stripes
     const auto cars = [&] { return std::pair(player.Find("RedCar")->Position(), player.Find("BlueCar")->Position()); };
     const auto stopped = cars();
     player.Wait(0.5f);
@@ -130,4 +198,10 @@ WALKTHROUGH(melon_crossing) {
     player.Wait(0.3f);
     player.Shot("crossing");
     player.ExpectCleared();
+    player.Expect(
+        Distance(place("Melon"), Vec2(200, -225)) < 5 && player.Find("Stripes")->Require<Image>()->fillAmount == 1,
+        "the melon to have rolled a crossing from kerb to kerb along the near stop line");
+    player.Expect(player.Find("Melon")->Require<Image>()->sprite == Sprite::Load("levels/melon_crossing/bare_melon") &&
+                      place("Granny").x > 250,
+                  "the melon bare, and granny across");
 }

@@ -16,16 +16,29 @@ void TapTimes(Player& player, const char* name, int times) {
 }  // namespace
 
 WALKTHROUGH(mirror_duel) {
-    player.Tap("Paper");  // would beat the rock he shows
+    const auto looks = [](const char* face) {
+        return Player::Find("Reflection")->GetComponent<Image>()->sprite == Sprite::Load(face);
+    };
+    const Ref<SceneObject> paper = player.Find("Paper");
+    const Vec3 dealt = paper->LocalPosition();
+    player.Tap(paper);  // would beat the rock he shows
+    player.WaitUntil([&] { return paper->LocalPosition() != dealt; }, "the card to jump as it is played", 0.3f);
     player.ExpectWrongMark();
     Player::Expect(Player::Sees("HisPaper"), "the reflection copies the hand");
     player.Tap("Kettle");
+    player.WaitFor("Steam", 0.3f);
+    const Vec3 puff = player.Find("Steam")->LocalPosition();
+    player.WaitUntil([&] { return player.Find("Steam")->LocalPosition() != puff; }, "the steam to drift up", 0.3f);
+    player.Expect(looks("people/boy_surprised"), "him surprised by the steam");
     player.ExpectNotCleared();
+    player.Expect(player.Find("Fog")->Require<Image>()->color.a > 0.9f, "the mirror misted over");
     player.Shot("misted");
     player.Tap("Rock");
     player.ExpectWrongMark();
     player.Tap("Scissors");
     player.ExpectCleared();
+    player.Expect(looks("people/boy_sad") && !player.Sees("Steam") && !player.Sees("Fog"),
+                  "him beaten, the kettle off and the mirror clear");
 }
 
 WALKTHROUGH(small_to_big) {
@@ -59,17 +72,26 @@ WALKTHROUGH(duck_eggs) {
 }
 
 WALKTHROUGH(picture_code) {
-    TapTimes(player, "FirstWheel", 2);
-    TapTimes(player, "SecondWheel", 3);
-    TapTimes(player, "ThirdWheel", 1);
-    player.Tap("Unlock");
-    player.ExpectWrongMark();
-    TapTimes(player, "FirstWheel", 6);
-    TapTimes(player, "SecondWheel", 8);
-    TapTimes(player, "ThirdWheel", 1);
-    player.ExpectNotCleared();
-    player.Tap("Unlock");
+    const auto dial = [&](std::string_view code) {
+        for (int place = 0; place < 3; ++place) {
+            const char* wheel = std::array{"FirstWheel", "SecondWheel", "ThirdWheel"}[place];
+            const auto digit = [&] { return player.Find(Format("{}/Digit", wheel))->Require<Label>()->text; };
+            for (int tap = 0; tap < 10 && digit() != code.substr(place, 1); ++tap) player.Tap(wheel);
+        }
+        player.Tap("Unlock");
+    };
+    const Ref<SceneObject> lid = player.Find("ChestLid");
+    // What the pictures count, and each code one wheel off the shapes.
+    for (const std::string_view wrong : {"231", "811", "822", "912"}) {
+        dial(wrong);
+        player.ExpectWrongMark();
+        player.Expect(lid->LocalScale().y == 1, Format("the chest to stay shut at {}", wrong));
+    }
+    const float cake = player.Find("Cake")->LocalPosition().y;
+    dial("812");
     player.ExpectCleared();
+    player.Expect(lid->LocalScale().y == 0 && player.Find("Cake")->LocalPosition().y > cake + 100,
+                  "the lid to fly open, and the cake to rise out of the chest");
 }
 
 WALKTHROUGH(seesaw_cheese) {
@@ -125,9 +147,12 @@ WALKTHROUGH(three_lanterns) {
 }
 
 WALKTHROUGH(muddy_pond) {
+    const auto murk = [] { return Player::Find("Mud")->Require<Image>()->color.a; };
     player.Wait(6);
+    player.Expect(murk() < 0.8f, "the mud to begin to settle");
     player.Tap("Mud");
     player.ExpectWrongMark();
+    player.Expect(murk() > 0.95f, "a stir to cloud the water again");
     player.ExpectNotCleared(6);
     Player::Expect(!Player::Sees("Ring"), "stirring starts the wait anew");
     player.WaitFor("Ring");

@@ -4,11 +4,20 @@ namespace {
 
 bool LiesOn(const char* card, const char* horse) { return Distance(Spot(card).OnScreen(), Spot(horse).OnScreen()) < 1; }
 
+bool MarkedAt(const Spot& spot) {
+    for (const Ref<SceneObject>& mark : Player::FindAll("WrongMark")) {
+        if (Distance(Spot(mark).OnScreen(), spot.OnScreen()) < 20) return true;
+    }
+    return false;
+}
+
 void FreeTheFoal(LevelPlayer& player) {
     player.WaitFor("SwipeHint");
-    player.Wait(0.5f);
+    const float arrow = player.Find("SwipeArrow")->LocalPosition().x;
+    player.WaitUntil([&] { return player.Find("SwipeArrow")->LocalPosition().x != arrow; }, "the arrow to wave", 0.5f);
     player.Shot("cracked");
     player.Drag(Spot("WoodenHorse").Offset(80, 0), Spot("WoodenHorse").Offset(-100, 0), 0.3f);
+    player.WaitFor("Foal", 0.3f);  // the swipe frees it at once, long before it would kick its way out
 }
 
 void TurnLeaves(LevelPlayer& player, const char* button, int leaves) {
@@ -16,6 +25,13 @@ void TurnLeaves(LevelPlayer& player, const char* button, int leaves) {
         player.Tap(button);
         player.Wait(0.3f);
     }
+}
+
+/// Whether drops keep falling, a moment apart.
+bool Falls(LevelPlayer& player, const char* drops) {
+    const float from = player.Find(drops)->LocalPosition().y;
+    player.Wait(0.1f);
+    return player.Sees(drops) && player.Find(drops)->LocalPosition().y != from;
 }
 
 void SwapPanels(LevelPlayer& player, const char* one, const char* other) {
@@ -34,6 +50,7 @@ WALKTHROUGH(horse_race) {
     player.Shot("cracked");
     player.WaitFor("Winner", 6);  // left alone, the foal kicks its way out and wins all the same
     player.ExpectWrongMark(1);
+    player.Expect(MarkedAt("GoldCard"), "the wrong mark on the gold medal");
     player.Shot("lost");
     player.ExpectRestarted();
     player.Wait(1);
@@ -128,12 +145,15 @@ WALKTHROUGH(last_drop) {
     player.Drag("Gardener", "Bud");
     player.ExpectWrongMark();
     player.Drag("FullCan", "Bud");
-    player.Wait(1);
+    player.WaitFor("Shower", 0.5f);
+    player.Expect(Falls(player, "Shower"), "the water to pour");
     player.Shot("pouring");
     player.ExpectNotCleared(5);
     player.Shot("empty");
     player.Tap("EmptyCan");
     player.ExpectWrongMark();
     player.Drag("Gardener", "Bud");
+    player.WaitFor("Weeping", 0.5f);
+    player.Expect(Falls(player, "Weeping"), "her tears to fall on the bud");
     player.ExpectCleared();
 }

@@ -36,9 +36,15 @@ WALKTHROUGH(bolted_door_sign) {
 }
 
 WALKTHROUGH(overnight_seed) {
+    const auto pour = [&] {
+        player.Drag("Can", "Pot");
+        player.WaitFor("Splash", 0.2f);
+        player.WaitUntil([] { return !Player::Sees("Splash"); }, "the water to run into the pot", 1);
+    };
     player.ExpectNotCleared();
-    player.Drag("Can", "Pot");
+    pour();
     player.ExpectWrongMark();
+    player.Expect(player.Reads("还没发芽呢"), "her to say nothing has come up yet");
     player.Drag("Seed", "Pot");
     player.WaitFor("GoodNight");
     player.Drag("Can", "Pot");
@@ -51,6 +57,9 @@ WALKTHROUGH(overnight_seed) {
     if (player.Sees("AdClose")) player.Tap("AdClose");
     player.WaitFor("Sprout");
     player.Expect(!player.Sees("Seed"), "the seed planted yesterday is not to be planted again");
-    player.Drag("Can", "Pot");
+    pour();
     player.ExpectCleared();
+    player.Expect(!player.Reads("还没发芽呢"), "a sprout watered not to be too soon");
+    player.Expect(player.Sees("Flower") && !player.Sees("Sprout"), "the sprout to flower");
+    player.Expect(player.Find("Girl")->GetComponent<Image>()->sprite == Sprite::Load("people/girl_happy"), "her glad");
 }

@@ -17,18 +17,33 @@ void Squeeze(LevelPlayer& player, const char* name) {
 }  // namespace
 
 WALKTHROUGH(last_of_the_toothpaste) {
+    const auto sad = [] {
+        return Player::Find("Boy")->GetComponent<Image>()->sprite == Sprite::Load("people/boy_sad");
+    };
     player.ExpectNotCleared();
     player.Tap("Tube");
+    player.ExpectWrongMark();
+    player.Expect(player.Reads("戳一下可挤不出来") && sad(), "the boy to say, glum, that a poke squeezes nothing out");
+    player.Tap("Brush");
     player.ExpectWrongMark();
 
     Squeeze(player, "Tube");
     player.ExpectWrongMark();
     player.Expect(player.Find("Tube")->LocalScale().y == 1, "the tube to spring back");
+    player.Expect(player.Reads("捏扁了也挤不出来") && !Spot("Poke").IsSeen(), "the boy to say that flat is not out");
 
     const Spot cap = Spot("Tube").Offset(-120, 0), tail = Spot("Tube").Offset(170, 0);
     player.Drag(cap, tail);
     player.ExpectWrongMark();
     player.Expect(Spot("Back").IsSeen(), "the boy to say that the paste went back");
+    // A stroke while another finger rests on the tube rolls nothing, and lifting that finger is only a poke.
+    const Spot held = Spot("Tube").Offset(185, 25);
+    player.Pin(held);
+    player.Drag(tail.Offset(-20, -25), cap);
+    player.Expect(!player.Sees("Paste"), "no paste from a stroke with two fingers down");
+    player.Pin(held);
+    player.ExpectWrongMark();
+    player.Expect(player.Reads("戳一下可挤不出来"), "the boy to take it for a poke");
     player.Drag(tail, cap);
     player.ExpectCleared();
 }

@@ -93,8 +93,15 @@ WALKTHROUGH(look_a_saucer) {
     const auto x = [](const char* name) { return Spot(name).OnScreen().x; };
     Player::Expect(std::abs(x("Blocker") - x("Caller")) < 12, "the rogue keeps step");
     player.Shot("blocked");
+    player.Tap(Spot("Blocker").Offset(0, 90));  // his face, over the boy's head
+    player.ExpectWrongMark();
     player.Tap({130, -40});
     player.ExpectNotCleared(3);
+    // Flown on past the doorway, the saucer is out of sight behind the wall, and a tap there finds nothing.
+    player.WaitUntil([&] { return x("Saucer") < screen::Center().x - 235; }, "the saucer to fly behind the wall");
+    player.Tap(Spot("Saucer").Offset(-20, 0));
+    player.Wait(0.5f);
+    player.Expect(!player.Sees("Calling"), "no call for a saucer out of sight");
     player.WaitUntil([&] { return x("Saucer") < screen::Center().x - 100; }, "the saucer to fly clear of the cloud");
     // An unhurried tap near its tail: the saucer flies on from under the finger before it lifts.
     player.Hold(Spot("Saucer").Offset(40, 0), 0.3f);

@@ -104,9 +104,12 @@ WALKTHROUGH(parting_clouds) {
     const Vec3 home = cloud->LocalPosition();
     player.Drag("BigCloud", Spot("BigCloud").Offset(200, 0));
     player.ExpectWrongMark();
+    player.Expect(player.Reads("一根手指可拨不动"), "the sky to shrug off one finger");
+    player.WaitUntil([] { return !Player::Sees("Stubborn"); }, "the remark to go");
     player.Pinch("Sun", 3, 45);
     player.Pinch("Sun", 0.4f, -45);
     player.Expect(cloud->LocalPosition() == home, "neither spreading upwards nor pinching moves a cloud");
+    player.Expect(!player.Sees("Stubborn"), "two fingers not to be taken for one");
     player.PressPinch("Sun");
     player.MoveTo(Spot("Sun").Offset(220, 0), 0.8f);
     player.Release();

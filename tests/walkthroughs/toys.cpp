@@ -38,7 +38,17 @@ WALKTHROUGH(pool_shark) {
     player.ExpectWrongMark();
     player.ExpectNotCleared(8);
     player.Expect(!player.Sees("LostShield"), "the swimmer sprints clear while he is fresh");
+    // The bone picked up, but thrown only once he is caught, is too late.
+    player.Press("Bone");
+    player.MoveTo(Spot("Bone").Offset(-30, 30));
     player.ExpectWrongMark(20);
+    const auto places = [] { return std::pair(Spot("Fin").OnScreen(), Spot("Swimmer").OnScreen()); };
+    const auto caught = places();
+    player.MoveTo("Pool");
+    player.Expect(places() == caught, "the chase to stop where he was caught");
+    player.Release();
+    player.Wait(0.2f);
+    player.Expect(!player.Sees("Prankster"), "no prank shown up once he is caught");
     player.ExpectRestarted();
     player.Wait(1);
     player.Drag("Bone", "Pool");
