@@ -86,9 +86,14 @@ WALKTHROUGH(falling_durian) {
     player.Tap("Durian");
     player.ExpectWrongMark();
     player.Expect(player.Reads("扎手"), "the durian to prick");
+    player.Press({-20, -150});  // a hand on the tree, but it stays there
     player.ExpectWrongMark(15);
     player.Expect(player.Find("Pig")->GetComponent<Image>()->sprite == Sprite::Load("animals/pig"), "the pig woken");
     player.Shot("hit");
+    const Vec3 planted = player.Find("Orchard")->LocalPosition();
+    player.MoveTo({200, -150});
+    player.Expect(player.Find("Orchard")->LocalPosition() == planted, "the tree to stay put once its durian is down");
+    player.Release();
     player.ExpectRestarted();
     player.Wait(1);
     player.Drag({-20, -150}, {40, -150});
