@@ -53,7 +53,9 @@ WALKTHROUGH(sleepy_dumplings) {
 
 WALKTHROUGH(dieting_cat) {
     player.ExpectNotCleared();
+    TapTimes(player, "Dish", 2, 0.3f);  // an empty plate has no fish to put back
     TapTimes(player, "Bucket", 1, 0.3f);
+    player.Expect(player.Sees("Fish1/Fish"), "a fish on the plate");
     player.Tap("Feed");
     player.ExpectWrongMark();
     player.Expect(player.Sees("Diet"), "one fish is not what the cat asks for either");

@@ -56,19 +56,23 @@ WALKTHROUGH(hiccups) {
         },
         "a hiccup to flare the nose red");
     player.Shot("snort");
-    player.Drag("Water", "Face");
-    player.ExpectWrongMark();
-    player.Expect(Player::Reads("喝了水"), "the water gets its reply");
-    player.Press("Mouse");
-    player.MoveTo(Spot("Mouse").Offset(0, 60), 0.2f);
-    player.Expect(!Player::Reads("喝了水"), "the next try hushes the last reply");
-    player.MoveTo("Face");
-    player.Release();
-    player.ExpectWrongMark();
-    player.Expect(Player::Reads("不怕老鼠"), "the mouse gets its own reply");
+    // Each cure gets its own reply, and picking up the next one hushes the last.
+    const auto tryCure = [&](const char* cure, std::string_view reply, std::string_view last) {
+        player.Press(cure);
+        player.MoveTo(Spot(cure).Offset(0, 60), 0.2f);
+        player.Expect(last.empty() || !Player::Reads(last), "the next try hushes the last reply");
+        player.MoveTo("Face");
+        player.Release();
+        player.ExpectWrongMark();
+        player.Expect(Player::Reads(reply), "a reply of its own");
+    };
+    tryCure("Water", "喝了水", "");
+    tryCure("Apple", "吃了", "喝了水");
+    tryCure("Mouse", "不怕老鼠", "吃了");
     player.Shot("mouse");
+    tryCure("Water", "喝了水", "不怕老鼠");
     player.Hold("Nose", 1.5f);
-    player.Expect(!Player::Reads("不怕老鼠"), "he says nothing while he holds his breath");
+    player.Expect(!Player::Reads("喝了水"), "he says nothing while he holds his breath");
     player.ExpectNotCleared();
     player.Press("Nose");
     player.ExpectNotCleared(2);

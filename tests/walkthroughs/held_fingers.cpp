@@ -9,6 +9,8 @@ WALKTHROUGH(hidden_game_icon) {
         player.MoveTo("StudyFolder");
         player.Release();
         player.WaitUntil([] { return !Player::Sees("GameIcon"); }, "the game to go into the folder", 1);
+        player.WaitUntil([] { return Player::Find("StudyFolder")->LocalScale().x > 1.05f; }, "the folder to gulp it",
+                         0.4f);
     };
     player.Tap("GameIcon");
     player.ExpectWrongMark();  // a tap starts the game
@@ -18,15 +20,24 @@ WALKTHROUGH(hidden_game_icon) {
     player.ExpectWrongMark();  // it will not move before it wiggles, and so the game opens
     player.Expect(Distance(Spot("WrongMark").OnScreen(), icon) < 20, "the game to open where its icon is");
     player.ExpectWrongMark(10);  // Mum comes in and sees it
+    player.Expect(player.Reads("又在玩手机") &&
+                      player.Find("Mum")->GetComponent<Image>()->sprite == Sprite::Load("people/woman_surprised"),
+                  "Mum to be cross");
     player.ExpectRestarted();
 
-    // Loosened but let go beside the folder, it goes back with a word.
+    // Held, it wiggles loose; let go beside the folder, it goes back with a word, and is fixed again.
+    const Vec2 home = Spot("GameIcon").OnScreen();
     player.Press("GameIcon");
-    player.Wait(1.2f);
+    player.WaitUntil([] { return std::abs(DeltaAngle(0, Player::Find("GameIcon")->LocalAngle())) > 1; },
+                     "the icon to wiggle", 1.2f);
+    player.Wait(0.2f);
     player.MoveTo(Spot("GameIcon").Offset(0, -150));
     player.Release();
     player.WaitFor("Astray", 1);
     player.Shot("astray");
+    player.WaitUntil([&] { return Distance(Spot("GameIcon").OnScreen(), home) < 1; }, "the icon to glide home", 1);
+    player.Tap("GameIcon");
+    player.ExpectWrongMark();  // a tap opens the game again
     player.ExpectWrongMark(10);
     player.ExpectRestarted();
 
@@ -86,6 +97,10 @@ WALKTHROUGH(forgotten_passcode) {
     player.ExpectWrongMark();
     player.Tap("Fingerprint");
     player.ExpectNotCleared(1);
-    player.Hold("Fingerprint", 1.3f);
+    player.Press("Fingerprint");
+    player.Wait(0.4f);
+    player.Expect(Player::Sees("Scan"), "the fingerprint to light up under the finger");
+    player.Wait(0.9f);
+    player.Release();
     player.ExpectCleared();
 }

@@ -14,19 +14,23 @@ WALKTHROUGH(hide_and_seek_piglet) {
     // Hidden by hand behind the bush or in the box, it comes straight back.
     player.Drag("Pig", "Bush");
     player.WaitFor("Hungry", 1);
-    player.Wait(1);
+    player.Wait(2);
     player.Drag("Pig", "Box");
+    player.WaitUntil([] { return !Player::Sees("Pig"); }, "the piglet to get into the box", 0.3f);
     player.ExpectWrongMark();
     player.WaitFor("Pig");
+    player.Expect(player.Sees("Stuffy") && !player.Sees("Hungry"), "out of the box, it finds it stuffy in there");
     player.Wait(1);
     // The apple let go anywhere else goes back to the tree.
     for (const char* spot : {"Bush", "Pig"}) {
         player.Drag("Apple", spot);
         player.WaitFor("AppleBack", 1);
         player.Shot("apple_back");
-        player.Wait(1.5f);
+        player.Wait(2);
     }
     player.Drag("Apple", "Box");
+    player.WaitFor("Crunch", 1);
+    player.Expect(!player.Sees("AppleBack"), "the apple in the box stays there");
     player.ExpectCleared();
 }
 

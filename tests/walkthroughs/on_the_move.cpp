@@ -221,6 +221,9 @@ WALKTHROUGH(paused_puppy) {
 }
 
 WALKTHROUGH(bird_goes_home) {
+    // The tree is seen through its window only: above it, no branch of it is under the finger.
+    const Ref<SceneObject> aboveWindow = input::HitTest(Spot(0, 380).OnScreen());
+    player.Expect(!aboveWindow || !aboveWindow->IsChildOf(player.Find("Tree")), "the tree cut off at its window");
     Hop(player, "R");
     player.ExpectWrongMark();
     player.Wait(1.5f);
@@ -245,6 +248,9 @@ WALKTHROUGH(bird_goes_home) {
     Hop(player, "RLRL");
     player.Wait(0.5f);
     player.Expect(player.Find("Bird")->LocalPosition().y > 600, "the climb goes on from that branch");
-    player.Drag("Bird", "Nest");
+    player.Drag("Bird", Spot("Nest").Offset(20, 0));
+    player.Wait(0.4f);
+    player.Expect(Distance(Vec2(player.Find("Bird")->LocalPosition()), {0, 1135}) < 2,
+                  "the bird settles into the nest");
     player.ExpectCleared();
 }

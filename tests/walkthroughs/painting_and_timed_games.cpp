@@ -143,6 +143,10 @@ WALKTHROUGH(beach_hunt) {
     player.Tap("Cake");
     player.Wait(0.1f);
     player.Expect(player.Find("SecondsLeft")->Require<Label>()->text == "59", "a find gives no more than a minute");
+    for (const char* other : {"Cloud", "Star", "Duck", "Tree", "Girl"}) {
+        player.Tap(other);  // none of the beach's other things is a sweet
+        player.ExpectWrongMark();
+    }
     for (int i = 0; i < 12; ++i) player.Tap("Crab");
     player.ExpectWrongMark();
     player.ExpectRestarted();

@@ -37,12 +37,15 @@ WALKTHROUGH(lighter_than_cat) {
     player.Tap(grass);
     player.ExpectWrongMark();
     Player::Expect(Distance(Spot("Miss/Spot").OnScreen(), grass.OnScreen()) < 2, "the mark where the grass was tapped");
-    TapInTurn(player, {"Mouse", "Bird", "Chick"});  // the small ones alone
+    TapInTurn(player, {"Mouse", "Bird", "Chick", "Mouse"});  // the small ones alone
+    Player::Expect(Player::FindAll("Mouse/index").Count() == 1, "a second tap to tick the mouse no more");
     player.Shot("small ones");
     player.Tap("HandIn");
     player.ExpectWrongMark();
     player.Tap("Pig");
     player.ExpectWrongMark();
+    player.Tap("BalloonElephant");
+    Player::Expect(!Player::Sees("BalloonElephant/index"), "nothing more to be picked once one too heavy is");
     player.ExpectRestarted();
     Player::Expect(!Player::Sees("index"), "the ticks to be gone");
     TapInTurn(player, {"Mouse", "Bird", "Chick", "BalloonElephant", "HandIn"});

@@ -128,11 +128,25 @@ WALKTHROUGH(last_biscuit_roll) {
 WALKTHROUGH(falling_durian) {
     player.Drag("Pig", {200, -350});
     player.ExpectWrongMark();
+    player.Tap("Durian");
+    player.ExpectWrongMark();
+    player.Expect(player.Reads("扎手"), "the durian to prick");
+    player.Press({-20, -150});  // a hand on the tree, but it stays there
     player.ExpectWrongMark(15);
+    player.Expect(player.Find("Pig")->GetComponent<Image>()->sprite == Sprite::Load("animals/pig"), "the pig woken");
     player.Shot("hit");
+    const Vec3 planted = player.Find("Orchard")->LocalPosition();
+    player.MoveTo({200, -150});
+    player.Expect(player.Find("Orchard")->LocalPosition() == planted, "the tree to stay put once its durian is down");
+    player.Release();
     player.ExpectRestarted();
     player.Wait(1);
-    player.Drag({-20, -150}, {230, -150});
+    player.Drag({-20, -150}, {40, -150});
+    player.ExpectNotCleared(1);
+    player.Expect(player.Sees("Seconds"), "a tree moved a little keeps its durian over the pig until it is ripe");
+    player.Drag({40, -150}, {230, -150});
+    const auto durianY = [] { return Player::Find("Durian")->LocalPosition().y; };
+    player.WaitUntil([&] { return std::abs(durianY() + 5) < 1; }, "the durian to fall and bounce onto the grass", 3);
     player.ExpectCleared();
 }
 

@@ -125,7 +125,10 @@ WALKTHROUGH(campfire) {
     player.ExpectWrongMark();
     const Spot left = Spot("Hearth").Offset(-170, 0), right = Spot("Hearth").Offset(170, 0);
     player.Press(left);
-    player.MoveTo(right);
+    player.MoveTo(Spot("Hearth").Offset(-80, 0), 0.1f);
+    player.WaitUntil([] { return std::abs(DeltaAngle(0, Player::Find("Fire")->LocalAngle())) > 1; },
+                     "the fire to flicker as the hand comes over it", 0.3f);
+    player.MoveTo(right, 0.2f);
     player.Expect(Player::Sees("Ember1") && !Player::Sees("Ember0"), "a wide sweep fans the fire a size bigger");
     player.MoveTo(left);
     player.Expect(Player::Sees("Ember2"), "and the next one bigger still");

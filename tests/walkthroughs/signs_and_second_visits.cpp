@@ -8,6 +8,7 @@ WALKTHROUGH(bolted_door_sign) {
     player.Expect(player.Sees("Bolt/Simplified") != player.Sees("Bolt/Traditional"), "one bar, for this script");
     player.ExpectNotCleared();
     player.Tap("Door");
+    player.WaitUntil([] { return std::abs(Player::Find("Door")->LocalPosition().x) > 3; }, "the door to rattle", 1);
     player.ExpectWrongMark();
     player.Expect(player.Reads("推不动"), "the door to be bolted");
     player.Drag("Bolt", Spot("Bolt").Offset(30, 0));
@@ -26,6 +27,7 @@ WALKTHROUGH(bolted_door_sign) {
     // Once it is open he goes in when the push he is making ends, not after all those still to come.
     player.WaitUntil([&] { return boyX() > home + 20; }, "him to go in", 1.6f);
     player.WaitUntil([] { return Player::Reads("我回来啦"); }, "him to say he is home", 1);
+    player.Expect(player.Find("Boy")->GetComponent<Image>()->sprite == Sprite::Load("people/boy_happy"), "him glad");
     player.Shot("home");
     // The bar, once out, stays out.
     player.Drag("Bolt", "Sign", 0.3f);

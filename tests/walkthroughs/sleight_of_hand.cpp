@@ -86,17 +86,41 @@ WALKTHROUGH(swindler_cups) {
 }
 
 WALKTHROUGH(ladybird_dice) {
-    player.ExpectNotCleared();
-    for (int roll = 0; roll < 3; ++roll) {
+    const auto die = [] { return Player::Find("Die"); };
+    const auto face = [&] {
+        const List<Ref<SceneObject>> faces = Player::Find("Faces")->Children();
+        return *std::ranges::find_if(faces, &SceneObject::IsActive);
+    };
+    // A roll hops the die up, flicks its faces by one after another and lands it on another one.
+    const auto roll = [&] {
+        const float rest = die()->LocalPosition().y;
+        bool hopped = false;
+        int flicks = 0;
+        Ref<SceneObject> shown = face();
         player.Tap("Die");
+        player.WaitUntil(
+            [&] {
+                hopped = hopped || die()->LocalPosition().y > rest + 30;
+                if (face() != shown) ++flicks, shown = face();
+                return hopped && flicks == 4;
+            },
+            "the die to hop and tumble onto a face", 1);
+    };
+    player.ExpectNotCleared();
+    bool turned = false;
+    for (int rolls = 0; rolls < 3 || (!turned && rolls < 10); ++rolls) {
+        const float angle = die()->LocalAngle();
+        roll();
         player.ExpectWrongMark();
+        turned = turned || std::abs(DeltaAngle(angle, die()->LocalAngle())) > 45;
     }
+    player.Expect(turned, "the die to land turned now and then");
     player.Shot("rolled");
     player.Drag("Ladybird", "Die");
     player.WaitFor("Sitting");
     player.Wait(0.4f);
     player.Shot("perched");
-    player.Tap("Die");
+    roll();
     player.ExpectCleared();
     const float angle = player.Find("Die")->LocalAngle();
     player.Expect(std::abs(std::remainder(angle, 90.0f)) < 0.5f, "the die to land on a face, not on a corner");

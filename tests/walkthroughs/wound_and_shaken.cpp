@@ -28,17 +28,32 @@ WALKTHROUGH(wind_up_mouse) {
 }
 
 WALKTHROUGH(ketchup_on_the_chips) {
+    const auto bottle = [] { return Player::Find("Bottle"); };
     player.ExpectNotCleared(2);
     player.Tap("Bottle");
+    player.WaitUntil([&] { return std::abs(bottle()->LocalScale().x - 1) > 0.03f; }, "the bottle to squish", 0.3f);
     player.ExpectWrongMark();
+    player.Expect(Player::Reads("只挤出一口气") &&
+                      Player::Find("Girl")->GetComponent<Image>()->sprite == Sprite::Load("people/girl_sad"),
+                  "a squeeze gives only a puff of air, and her a long face");
     player.Shot("squeezed");
     player.Press("Bottle");
     player.MoveTo(Spot("Chips").Offset(0, 180), 1);
+    player.Expect(std::abs(DeltaAngle(180, bottle()->LocalAngle())) < 1, "the bottle held cap down");
     player.ExpectNotCleared(1);
     player.Shot("held");
     player.Release();
     player.ExpectNotCleared(1);
     player.Expect(!Player::Sees("Ketchup"), "the bottle held calmly over the chips to let nothing out");
+    player.Expect(std::abs(DeltaAngle(0, bottle()->LocalAngle())) < 1, "the bottle back on its base");
+    // Shaken by hand beside the chips, it is aimed wrong.
+    player.Press("Bottle");
+    player.MoveTo(Spot("Chips").Offset(300, 180), 0.4f);
+    for (int stroke = 0; stroke < 6; ++stroke) player.MoveTo(Spot("Chips").Offset(stroke % 2 ? 200 : 400, 180), 0.15f);
+    player.WaitFor("Aim", 1);
+    player.Release();
+    player.Expect(!Player::Sees("Ketchup"), "nothing poured beside the chips");
+    player.Wait(2);
     player.Key(ControlKey::Shake);
     player.WaitFor("Aim", 1);
     player.Shot("missed");
