@@ -114,7 +114,9 @@ WALKTHROUGH(soaking_noodles) {
 
     player.Drag("Book", "Lid");
     player.WaitFor("Weight");
-    player.Expect(!LidRattles(player) && !player.Sees("Leak"), "the book holds the lid down");
+    player.Expect(!LidRattles(player) && std::abs(std::remainder(player.Find("Lid")->LocalAngle(), 360.0f)) < 0.05f &&
+                      !player.Sees("Leak"),
+                  "the book holds the lid down flat");
     player.Shot("book");
     player.Tap("Cup");
     player.ExpectWrongMark();
