@@ -275,6 +275,14 @@ WALKTHROUGH(picky_piranha) {
     player.ExpectNotCleared();
     player.Drag("Tank", Spot("Tank").Offset(200, 0), 3);
     player.ExpectNotCleared();
-    player.Hold("Tank", 2.6f);
+    // Held still in the water, the finger leaves a trail of scent, and the fish comes out of its cave for it.
+    player.Press("Tank");
+    player.Wait(1);
+    player.Expect(std::ranges::any_of(Player::FindComponents<Particles>(),
+                                      [](const Ref<Particles>& scent) { return scent->Count() > 0; }),
+                  "scent to drift up from the finger");
+    player.Wait(1.6f);
+    player.Release();
     player.ExpectCleared();
+    player.Expect(Player::Sees("Piranha") && !Player::Sees("Lurking"), "the eyes in the cave were the piranha's");
 }

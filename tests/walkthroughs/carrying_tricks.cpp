@@ -18,29 +18,46 @@ WALKTHROUGH(hungry_sheep) {
 }
 
 WALKTHROUGH(lost_chick) {
+    // Bush, stone and box slide aside; nothing of the chick's is behind them.
+    for (const auto& [cover, aside] : {std::pair("Bush", 90), std::pair("Box", -90)}) {
+        const Vec2 before = Player::Find(cover)->LocalPosition();
+        player.Drag(cover, Spot(cover).Offset(aside, 30));
+        player.Expect(Distance(Vec2(Player::Find(cover)->LocalPosition()), before) > 60, "the cover to slide aside");
+    }
     player.Drag("Stone", {20, -160});
     player.Tap("Bird");
     player.ExpectWrongMark();
+    // The "sun" behind the hill giggles when it is touched.
+    const Ref<SceneObject> chick = Player::Find("RoundChick");
+    const Vec2 sunAt = chick->LocalPosition();
     player.Tap(Spot("RoundChick").Offset(0, 40));
+    bool giggles = false;
+    for (int i = 0; i < 5 && !giggles; ++i, player.Wait(0.05f)) giggles = Vec2(chick->LocalPosition()) != sunAt;
+    player.Expect(giggles, "the sun to shake with giggles");
     player.ExpectNotCleared();
-    const auto rocks = [] { return Player::Find("Hill")->Require<TweenAnimation>()->IsPlaying(); };
+    const auto rocks = [](const char* hill) { return Player::Find(hill)->Require<TweenAnimation>()->IsPlaying(); };
     const auto hillX = [] { return Player::Find("Hill")->LocalPosition().x; };
     // Pressed, or pushed down into the field, the hill only rocks on its skyline.
     player.Tap(Spot("Hill").Offset(60, -40));
-    player.Expect(rocks(), "a tapped hill to rock");
+    player.Expect(rocks("Hill"), "a tapped hill to rock");
     player.Wait(1);
     player.Drag(Spot("Hill").Offset(60, -40), Spot("Hill").Offset(60, -240));
-    player.Expect(rocks() && hillX() == 110, "a hill pushed down to rock where it is");
+    player.Expect(rocks("Hill") && hillX() == 110, "a hill pushed down to rock where it is");
     player.Wait(1);
     // Either way along the skyline it goes where the finger takes it, and so does the far one.
     const float farX = Player::Find("FarHill")->LocalPosition().x;
     player.Drag(Spot("FarHill").Offset(0, -30), Spot("FarHill").Offset(-80, -30));
-    player.Expect(Player::Find("FarHill")->LocalPosition().x < farX - 60, "the far hill to slide too");
+    player.Expect(Player::Find("FarHill")->LocalPosition().x < farX - 60 && rocks("FarHill"),
+                  "the far hill to slide too, and rock as it is let go");
     player.Drag(Spot("Hill").Offset(60, -40), Spot("Hill").Offset(210, -40));
     player.Expect(std::abs(hillX() - 260) < 2, "the hill to follow the finger to the right");
     player.Shot("found");
     player.Tap("RoundChick");
     player.ExpectCleared();
+    // The round chick bounces down to its mother, in front of the field, and she is glad.
+    player.Expect(chick->LocalPosition().y < -250 && chick->SiblingIndex() > Player::Find("Meadow")->SiblingIndex(),
+                  "the chick down in the field with the others");
+    player.Expect(Player::Sees("Heart"), "a heart over the hen");
 }
 
 WALKTHROUGH(tomorrow) {
@@ -141,7 +158,9 @@ WALKTHROUGH(soaking_noodles) {
 
     player.Drag("Book", "Lid");
     player.WaitFor("Weight");
-    player.Expect(!LidRattles(player) && !player.Sees("Leak"), "the book holds the lid down");
+    player.Expect(!LidRattles(player) && std::abs(std::remainder(player.Find("Lid")->LocalAngle(), 360.0f)) < 0.05f &&
+                      !player.Sees("Leak"),
+                  "the book holds the lid down flat");
     player.Shot("book");
     player.Tap("Cup");
     player.ExpectWrongMark();

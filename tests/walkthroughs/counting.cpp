@@ -15,19 +15,31 @@ void TapTimes(LevelPlayer& player, const char* what, int times, float pause = 0.
 }  // namespace
 
 WALKTHROUGH(rabbit_lift) {
+    const auto carAt = [](float y) { return std::abs(Player::Find("Car")->LocalPosition().y - y) < 1; };
+    const auto doors = [] {
+        return Player::Find("LeftDoor")->LocalScale().x + Player::Find("RightDoor")->LocalScale().x;
+    };
     player.ExpectNotCleared();
     TapTimes(player, "UpKey", 1);
-    player.Expect(Shown("Floor") == "4", "the lift goes no higher than the top floor");
+    player.Expect(Shown("Floor") == "4" && carAt(197), "the lift goes no higher than the top floor");
     TapTimes(player, "DownKey", 3);
-    player.Expect(Shown("Floor") == "1", "the lift stands at the ground floor");
+    player.Expect(Shown("Floor") == "1" && carAt(-251), "the lift goes down to the ground floor");
     player.Tap("OpenKey");
     player.ExpectWrongMark();
+    player.Expect(doors() < 1 && Player::Reads("这不是我家"), "the doors open on a floor that is not the rabbit's");
     player.Shot("wrong");
     player.Wait(1.5f);
-    TapTimes(player, "DownKey", 1);
-    player.Expect(Shown("Floor") == "-1", "the lift goes under the ground");
+    player.Expect(doors() > 1.95f, "the doors to shut again");
+    TapTimes(player, "UpKey", 1);
+    player.Expect(Shown("Floor") == "2" && carAt(-101), "the lift goes up a floor");
+    TapTimes(player, "DownKey", 2);
+    player.Expect(Shown("Floor") == "-1" && carAt(-412), "the lift goes under the ground");
     player.Tap("OpenKey");
     player.ExpectCleared();
+    player.Expect(doors() < 1, "the doors open at home");
+    player.Expect(
+        Distance(Vec2(Player::Find("Rabbit")->Position()), Vec2(Player::Find("RabbitHome")->Position())) < 0.05f,
+        "the rabbit hops out to its burrow");
 }
 
 WALKTHROUGH(sleepy_dumplings) {

@@ -90,17 +90,26 @@ WALKTHROUGH(long_red_light) {
 WALKTHROUGH(restless_butterfly) {
     player.Drag("Net", "Butterfly");
     player.ExpectWrongMark();
+    player.Tap("Wings");  // nor can a hand catch it
+    player.ExpectWrongMark();
     for (int i = 0; i < 20; ++i) {
         const Vec2 before = player.Find("Butterfly")->Position();
         player.ExpectNotCleared(0.5f);
         const Vec2 now = player.Find("Butterfly")->Position();
         player.Expect(now != before && std::abs(now.x) < 2.8f && std::abs(now.y - 1.1f) < 1.7f, "it to roam its air");
     }
+    // Let go away from the plant, the can goes back to its place, dry.
+    const Vec2 home = player.Find("Can")->LocalPosition();
+    player.Drag("Can", {-150, -120});
+    player.Wait(0.6f);
+    player.Expect(Distance(Vec2(player.Find("Can")->LocalPosition()), home) < 1 && !player.Sees("Water"),
+                  "the can back in its place");
     // Set down on the drooping head and let go at once: it stays and pours onto the flower.
     const Spot head = Spot("Plant").Offset(50, 15);
     player.Drag("Can", head);
     player.WaitFor("Water", 1);
     player.Wait(0.4f);
+    player.Expect(player.Find("Water")->Require<Particles>()->Count() > 0, "water to pour from the spout");
     player.Shot("watering");
     const Vec2 above = Spot("Spout").OnScreen() - head.OnScreen();
     player.Expect(std::abs(above.x) < 50 && above.y > 20 && above.y < 140, "the spout pours onto the head");

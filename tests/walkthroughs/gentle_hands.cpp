@@ -17,8 +17,18 @@ WALKTHROUGH(pram_lullaby) {
     // Tipped all the way, the pram rushes past and startles him; it stays in the room.
     player.HoldKey(ControlKey::TiltRight, 1.4f);
     player.ExpectWrongMark();
+    player.Expect(player.Reads("吓死宝宝了"), "the baby to cry out in fright");
     player.Wait(0.5f);
     player.Expect(LocalX("Pram") < 190, "the pram to stop short of the edge of the screen");
+    player.Key(ControlKey::Rest);
+    player.ExpectRestarted();
+    // Gently over, but rushed back, it startles him all the same.
+    player.HoldKey(ControlKey::TiltRight, 0.5f);
+    player.WaitUntil([] { return LocalX("Pram") > 150; }, "the pram rolling to the right");
+    player.Key(ControlKey::Rest);
+    player.HoldKey(ControlKey::TiltLeft, 1.4f);
+    player.ExpectWrongMark();
+    player.Expect(!player.Sees("Zzz"), "no sleep after a rough pass");
     player.Key(ControlKey::Rest);
     player.ExpectRestarted();
     // Barely tipped, it creeps over and back too slowly to lull him, and that is said.

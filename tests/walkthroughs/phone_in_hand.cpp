@@ -69,11 +69,16 @@ WALKTHROUGH(snow_globe) {
 }
 
 WALKTHROUGH(sleepy_owl) {
-    player.Tap("Alarm");
-    player.ExpectWrongMark();
+    for (const char* wrong : {"Alarm", "Owl", "Sun"}) {
+        player.Tap(wrong);
+        player.ExpectWrongMark();
+    }
     player.HoldKey(ControlKey::Dim, 0.3f);
     player.ExpectNotCleared();
-    // Each tap of the key dims the screen a step.
-    for (int tap = 0; tap < 4; ++tap) player.Key(ControlKey::Dim);
+    // Each tap of the key dims the screen a step, until the night falls over the whole picture.
+    for (int tap = 0; tap < 4 && !Player::Sees("Night"); ++tap) player.Key(ControlKey::Dim);
+    const Ref<CanvasGroup> night = Player::Find("Night")->Require<CanvasGroup>();
+    player.Expect(night->alpha < 0.9f, "the night to fall gently");
     player.ExpectCleared();
+    player.Expect(night->alpha == 1 && !Player::Sees("Sun"), "a night sky over the owl");
 }

@@ -87,6 +87,8 @@ WALKTHROUGH(stars_after_sunset) {
 WALKTHROUGH(mouse_in_the_dark) {
     player.ExpectNotCleared(3);
     player.Expect(DarkOver("MousePeek") == 1, "the mouse's face does not show through the dark");
+    player.Expect(DarkOver({0, 320}) == 0 && DarkOver({0, -500}) == 0,
+                  "the dark ends at the kitchen, clear of the question and the banner");
     player.Tap("Box");  // lit at first
     player.ExpectWrongMark();
     player.Tap({0, 430});  // the torch pointed up under the title leaves the whole room dark
@@ -103,8 +105,10 @@ WALKTHROUGH(mouse_in_the_dark) {
     player.Release();
     player.Expect(DarkOver("MousePeek") == 0, "the torch shines on the doughnut");
     player.Shot("lit");
+    player.Expect(!player.Reads("这里没有小老鼠"), "nothing said yet of the doughnut");
     player.Tap(ring);
     player.ExpectWrongMark();
+    player.Expect(player.Reads("这里没有小老鼠"), "the doughnut itself is only a doughnut");
     player.Wait(1);
     const Ref<SceneObject> doughnut = player.Find("Doughnut"), mouse = player.Find("MousePeek");
     const Vec2 before = doughnut->Position(), peek = mouse->Position() - doughnut->Position();

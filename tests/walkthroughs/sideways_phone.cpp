@@ -30,6 +30,9 @@ WALKTHROUGH(sideways_sleeper) {
     player.WaitUntil([&] { return quiltX() > 250; }, "the quilt to slide off the bed");
     player.Expect(!Player::Sees("Snore"), "him to stop snoring");
     player.WaitUntil([] { return Player::Reads("好冷"); }, "him to say he is cold");
+    const Ref<SceneObject> quilt = Player::Find("Quilt");
+    player.Expect(quilt->LocalPosition().y < -250 && std::abs(std::remainder(quilt->LocalAngle() + 30, 360.0f)) < 1,
+                  "the quilt tumbled onto the floor");
     player.Expect(
         Player::Find("Sleeper")->GetComponent<Image>()->sprite == Sprite::Load("levels/sideways_sleeper/cold"),
         "him up and shivering");

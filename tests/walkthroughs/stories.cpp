@@ -137,8 +137,19 @@ WALKTHROUGH(rotten_bridge) {
     player.Wait(2);
     Player::Expect(Player::Sees("Car/Passenger"), "without a hold the boy stays in the car");
     player.Tap("Drive");
-    player.Wait(2.3f);
-    player.Shot("fall");
+    // The rotten bridge gives way under the car; all that falls sinks into the river, none of it below the picture.
+    const auto fallenOut = [] {
+        for (float x = -330; x <= 330; x += 15) {
+            const Ref<SceneObject> hit = input::HitTest(Spot(x, -364).OnScreen());
+            if (hit && (hit->Name() == "LeftSpan" || hit->Name() == "RightSpan")) return true;
+        }
+        return false;
+    };
+    for (int look = 0; look < 70; ++look) {
+        player.Wait(0.05f);
+        player.Expect(!fallenOut(), "the broken bridge to fall into the river, not out of the picture");
+        if (look == 45) player.Shot("fall");
+    }
     ExpectLost(player);
     // Lifted, but let go over the river, he goes back with a word.
     player.Press("Passenger");
@@ -154,7 +165,11 @@ WALKTHROUGH(rotten_bridge) {
     player.Expect(!Player::Sees("FlewBack"), "no word of going back when he is let go on the far bank");
     player.WaitFor("Arrived", 2);
     player.Expect(Player::Sees("FarBank/Flag"), "the flag of the far bank to stand there still");
+    player.Expect(!Player::Sees("Drive"), "no car to drive once he is across");
     player.Shot("far_bank");
+    player.Wait(1.5f);
+    player.Tap("Skater");
+    player.Expect(Player::Reads("路太平"), "a push on the flat road does not move him");
     // A few separate taps of the key tip the phone enough for the board to roll, until the box stops it.
     const auto skaterX = [] { return Player::Find("Skater")->LocalPosition().x; };
     for (int tap = 0; tap < 3; ++tap) {
