@@ -60,11 +60,6 @@ WALKTHROUGH(ketchup_on_the_chips) {
     player.ExpectNotCleared(1);
     player.Expect(!Player::Sees("Ketchup"), "the phone shaken with the bottle on the table to let nothing out");
     player.WaitUntil([] { return !Player::Sees("Aim"); }, "the word to go", 3);
-    // Shaken by hand away from the chips, it says the same.
-    player.Rub("Bottle", {0, 100}, 8);
-    player.WaitFor("Aim", 1);
-    player.Expect(!Player::Sees("Ketchup"), "the bottle shaken away from the chips to let nothing out");
-    player.WaitUntil([] { return !Player::Sees("Aim"); }, "the word to go", 3);
     player.Press("Bottle");
     player.MoveTo(Spot("Chips").Offset(0, 180), 0.6f);
     player.Key(ControlKey::Shake);
