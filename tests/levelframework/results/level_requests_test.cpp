@@ -30,10 +30,30 @@ TEST_F(LevelRequests, AWrongPressIsMarkedWhereItLands) {
     EXPECT_LT(Distance(marks[0].passingPosition, {1.5f, -2}), 0.001f);
 }
 
-TEST_F(LevelRequests, ANodeBuysTheTip) {
+/// Answers the question that the screen-wide test area would otherwise cover.
+void Answer(Player& player, const char* button) {
+    const Ref<SceneObject> area = player.Find("Area");
+    area->SetActive(false);
+    player.Tap(button);
+    player.Wait(0.5f);
+    area->SetActive(true);
+}
+
+TEST_F(LevelRequests, ANodeAsksBeforeItBuysTheTip) {
     PlayWith("NodeController_Ex: {NodeHasClickEvent: true}, Lv55_ShowTipPanelAction");
     const int keys = StatsManager::KeyCount();
+    ASSERT_GT(keys, 0);
     player.Tap("Area");
+    player.Wait(0.5f);
+    EXPECT_TRUE(player.Sees("MessageConfirm"));
+    EXPECT_EQ(StatsManager::KeyCount(), keys);
+    Answer(player, "MessageCancel");
+    EXPECT_EQ(Heard(EventMessage::EventType::ShowLevelTip).Count(), 0);
+    EXPECT_EQ(StatsManager::KeyCount(), keys);
+
+    player.Tap("Area");
+    player.Wait(0.5f);
+    Answer(player, "MessageConfirm");
     EXPECT_EQ(Heard(EventMessage::EventType::ShowLevelTip).Count(), 1);
     EXPECT_EQ(StatsManager::KeyCount(), keys - 1);
 }
@@ -52,7 +72,8 @@ TEST_F(LevelRequests, ANodeWithoutAKeyToPayOpensTheShopAndAPaidTipStaysFree) {
 
     StatsManager::AddKey(1, "test");
     player.Find("Area")->Require<NodeController_Ex>()->CheckCompletion();
-    player.Frames(3);
+    player.Wait(0.5f);
+    Answer(player, "MessageConfirm");
     StatsManager::UseKey("test", {});
     player.Find("Area")->Require<NodeController_Ex>()->CheckCompletion();
     player.Frames(3);
