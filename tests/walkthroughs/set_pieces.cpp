@@ -71,23 +71,48 @@ WALKTHROUGH(horse_race) {
 WALKTHROUGH(bookworm) {
     const auto page = [](const char* side) { return Player::Find(side)->Require<Label>()->text; };
     const auto print = [] { return Player::Find("Print")->Require<CanvasGroup>()->alpha; };
+    const auto caught = [] {
+        return Player::Find("Bookmark")->GetComponent<Image>()->sprite == Sprite::Load("levels/bookworm/worm_caught");
+    };
+    const auto fib = [] { return Player::Reads("我只是书签"); };
+    const Spot tail = Spot("Bookmark").Offset(0, -90);  // the rest of it is under the book
+    const Vec2 home = tail.OnScreen();
     player.ExpectNotCleared();
-    player.Tap("Bookmark");
+    player.Tap("Print");
     player.ExpectWrongMark();
-    player.Expect(player.Sees("OnlyBookmark"), "what sticks out is a bookmark");
-    player.Tap("Worm");  // still under the print
+    player.Tap(tail);
     player.ExpectWrongMark();
-    TurnLeaves(player, "PageBack", 10);
+    player.Expect(fib() && !caught(), "the bookmark to say that it is only a bookmark");
+    player.WaitUntil([&] { return !fib(); }, "the bookmark to fall quiet", 3);
+
+    // Turned leaf by leaf, the words are eaten away and the book runs out, with no worm on any page.
+    TurnLeaves(player, "PageBack", 9);
     player.Expect(page("LeftNumber").empty() && page("RightNumber") == "1", "the book opens at page 1, not 0");
     player.Expect(print() == 1, "the first pages are full of words");
-    TurnLeaves(player, "PageOn", 13);
-    player.Expect(page("LeftNumber") == "26" && print() < 1, "the words begin to thin out");
-    player.Tap("Worm");  // the words that are left still hide it
-    player.ExpectWrongMark();
-    TurnLeaves(player, "PageOn", 1);
-    player.Expect(print() < 0.5f, "most of the words are eaten, and the worm shows");
+    player.Tap("PageOn");
+    player.WaitFor("Leaf", 0.2f);
+    player.Wait(0.5f);
+    player.Expect(!player.Sees("Leaf") && page("LeftNumber") == "2", "a leaf turned over");
+    TurnLeaves(player, "PageOn", 12);
+    player.Expect(page("LeftNumber") == "26" && print() < 1 && print() > 0.5f, "the words begin to thin out");
+    TurnLeaves(player, "PageOn", 2);
+    player.Expect(print() == 0, "every word on the page is eaten");
     player.Shot("eaten");
-    player.Tap("Worm");
+    player.Tap("Tunnel");
+    player.ExpectWrongMark();
+    TurnLeaves(player, "PageOn", 11);
+    player.Expect(page("LeftNumber") == "50" && page("RightNumber") == "51", "the last page");
+    player.ExpectNotCleared();
+
+    // A tug is not enough: it slides back in and says it again.
+    player.Drag(tail, tail.Offset(0, -25), 0.3f);
+    player.WaitUntil(fib, "the bookmark to slide back in and insist", 1);
+    player.Expect(Distance(tail.OnScreen(), home) < 1 && !caught(), "the bookmark back where it was");
+    player.ExpectNotCleared();
+    player.Drag(tail, tail.Offset(0, -200), 0.6f);
+    player.Wait(0.4f);
+    player.Expect(caught() && tail.OnScreen().y < home.y - 150, "the worm itself hanging out of the book");
+    player.Shot("pulled");
     player.ExpectCleared();
 }
 
