@@ -74,7 +74,7 @@ WALKTHROUGH(bookworm) {
     const auto caught = [] {
         return Player::Find("Bookmark")->GetComponent<Image>()->sprite == Sprite::Load("levels/bookworm/worm_caught");
     };
-    const auto fib = [] { return Player::Reads("我只是书签"); };
+    const auto fib = [] { return Player::Reads("我是书签"); };
     const Spot tail = Spot("Bookmark").Offset(0, -90);  // the rest of it is under the book
     const Vec2 home = tail.OnScreen();
     player.ExpectNotCleared();
@@ -107,7 +107,8 @@ WALKTHROUGH(bookworm) {
     // A tug is not enough: it slides back in and says it again.
     player.Drag(tail, tail.Offset(0, -25), 0.3f);
     player.WaitUntil(fib, "the bookmark to slide back in and insist", 1);
-    player.Expect(Distance(tail.OnScreen(), home) < 1 && !caught(), "the bookmark back where it was");
+    player.Expect(Distance(tail.OnScreen(), home) < 1 && !caught() && !player.Sees("WrongMark"),
+                  "the bookmark back where it was, with no mark for a tug");
     player.ExpectNotCleared();
     player.Drag(tail, tail.Offset(0, -200), 0.6f);
     player.Wait(0.4f);
