@@ -170,13 +170,16 @@ WALKTHROUGH(rotten_bridge) {
     player.Wait(1.5f);
     player.Tap("Skater");
     player.Expect(Player::Reads("路太平"), "a push on the flat road does not move him");
-    // A few separate taps of the key tip the phone enough for the board to roll, until the box stops it.
+    // Tipped a little, the road is still too flat for the board, and he says so.
     const auto skaterX = [] { return Player::Find("Skater")->LocalPosition().x; };
-    for (int tap = 0; tap < 3; ++tap) {
-        player.HoldKey(ControlKey::TiltRight, 0.1f);
-        player.Wait(0.3f);
-    }
-    player.WaitUntil([&] { return skaterX() > -150; }, "the board rolling after a few taps of the key", 3);
+    player.HoldKey(ControlKey::TiltRight, 0.25f);
+    player.WaitFor("TooFlat", 1);
+    player.Shot("too_flat");
+    player.Wait(1);
+    player.Expect(skaterX() < -195, "no roll on a gentle slope");
+    // Tipped steeply, the board rolls, until the box stops it.
+    player.HoldKey(ControlKey::TiltRight, 0.5f);
+    player.WaitUntil([&] { return skaterX() > -150; }, "the board rolling once the phone is tipped steeply", 3);
     player.WaitFor("InTheWay", 10);
     player.ExpectNotCleared(1);
     // Lifted as high as it goes, the box sits on the grass beside the road.
