@@ -153,4 +153,27 @@ TEST_F(TweenTest, AClipPlaysBothWaysWithItsEventsAndAStateCanBeHeld) {
     EXPECT_EQ(state(), std::tuple(20, 20, true));
 }
 
+TEST_F(TweenTest, ARemarkSaidAgainWhileUpStaysItsFullTimeFromThen) {
+    Place(R"(
+- name: Said
+  active: false
+  with:
+    - Animation:
+        playAutomatically: true
+        replayWhenAskedAgain: true
+        clips: [{name: Say, events: [{time: 1, call: .SetActive(false)}]}]
+- name: Shown
+  active: false
+  with:
+    - Animation: {playAutomatically: true, clips: [{name: Say, events: [{time: 1, call: .SetActive(false)}]}]})");
+    for (const char* name : {"Said", "Shown"}) Get(name)->SetActive(true);
+    player.Wait(0.7f);
+    for (const char* name : {"Said", "Shown"}) Get(name)->SetActive(true);
+    player.Wait(0.6f);
+    EXPECT_TRUE(Get("Said")->IsActive());
+    EXPECT_FALSE(Get("Shown")->IsActive()) << "without the flag, showing a shown object changes nothing";
+    player.Wait(0.6f);
+    EXPECT_FALSE(Get("Said")->IsActive());
+}
+
 }  // namespace

@@ -35,7 +35,14 @@ void Animation::OnLoaded() {
     }
 }
 
-void Animation::OnCreate() { PerRun<Players>().all.push_back(this); }
+void Animation::OnCreate() {
+    PerRun<Players>().all.push_back(this);
+    Object()->askedAgain.Subscribe(this, [this] {
+        if (!playAutomatically || !replayWhenAskedAgain || !IsActiveAndEnabled()) return;
+        Stop();
+        PlayDefault();
+    });
+}
 
 void Animation::OnEnable() {
     if (playAutomatically && !IsPlaying()) PlayDefault();
@@ -100,5 +107,5 @@ void Animator::PlayAt(const std::string& state, float normalizedTime) {
 STRUCT(AnimationClip::Track, FIELDS(property, keys), OPTIONAL_FIELDS(target));
 STRUCT(AnimationClip::Cue, FIELDS(time, call));
 STRUCT(AnimationClip, FIELDS(name, tracks, events, loop));
-COMPONENT(Animation, FIELDS(clips, playAutomatically), OPERATIONS(Play, PlayDefault, Stop));
+COMPONENT(Animation, FIELDS(clips, playAutomatically, replayWhenAskedAgain), OPERATIONS(Play, PlayDefault, Stop));
 COMPONENT(Animator, OPERATIONS(SetSpeed, SetTrigger));

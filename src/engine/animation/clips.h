@@ -39,6 +39,8 @@ public:
     List<AnimationClip> clips;
     /// Plays the first clip each time it is enabled.
     bool playAutomatically = false;
+    /// With `playAutomatically`, starts the first clip over when its object is set active again while shown.
+    bool replayWhenAskedAgain = false;
 
     /// Throws when there is none of that name.
     AnimationClip& Clip(const std::string& name);

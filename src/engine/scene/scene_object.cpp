@@ -25,6 +25,7 @@ Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) 
 std::string SceneObject::Path() const { return Parent() ? parent_->Path() + "/" + name_ : name_; }
 
 void SceneObject::SetActive(bool active) {
+    if (active && active_ && activeInHierarchy_) return askedAgain.Invoke();
     active_ = active;
     Scene::Current().Reconcile(*this);
 }

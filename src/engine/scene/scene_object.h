@@ -41,6 +41,8 @@ public:
     bool IsInScene() const;
     /// Each time it becomes active in the hierarchy.
     Event<> shown;
+    /// Each time `SetActive(true)` finds it shown already, as when a remark is said again while it is up.
+    Event<> askedAgain;
 
     // Tree
 
