@@ -158,20 +158,37 @@ WALKTHROUGH(rotten_bridge) {
     player.Release();
     player.WaitFor("FlewBack", 1);
     player.Wait(1);
-    player.Press("Passenger");
-    player.Wait(1.2f);
-    player.MoveTo("Landing");
-    player.Release();
-    player.Expect(!Player::Sees("FlewBack"), "no word of going back when he is let go on the far bank");
-    player.WaitFor("Arrived", 2);
-    player.Expect(Player::Sees("FarBank/Flag"), "the flag of the far bank to stand there still");
-    player.Expect(!Player::Sees("Drive"), "no car to drive once he is across");
+    const auto carryAcross = [&] {
+        player.Press("Passenger");
+        player.Wait(1.2f);
+        player.MoveTo("Landing");
+        player.Release();
+        player.Expect(!Player::Sees("FlewBack"), "no word of going back when he is let go on the far bank");
+        player.WaitFor("Arrived", 2);
+        player.Expect(Player::Sees("FarBank/Flag"), "the flag of the far bank to stand there still");
+        player.Expect(!Player::Sees("Drive"), "no car to drive once he is across");
+        player.Wait(1.5f);
+    };
+    carryAcross();
+    const auto skaterX = [] { return Player::Find("Skater")->LocalPosition().x; };
+    // A steady hold tips the phone steeply through the gentle slopes, and the board rolls without a word of them.
+    player.HoldKey(ControlKey::TiltRight, 0.6f);
+    player.WaitUntil([&] { return skaterX() > -150; }, "the board rolling once the phone is tipped steeply", 3);
+    for (int look = 0; look < 30; ++look) {
+        player.Wait(0.05f);
+        player.Expect(!Player::Sees("TooFlat"), "no word of too gentle a slope while the board rolls");
+    }
+    player.Key(ControlKey::Rest);
+    player.Tap("ResetButton");
+    player.ExpectRestarted();
+    player.Wait(1);
+    if (player.Sees("AdClose")) player.Tap("AdClose");
+    player.Wait(0.5f);
+    carryAcross();
     player.Shot("far_bank");
-    player.Wait(1.5f);
     player.Tap("Skater");
     player.Expect(Player::Reads("路太平"), "a push on the flat road does not move him");
     // Tipped a little, the road is still too flat for the board, and he says so.
-    const auto skaterX = [] { return Player::Find("Skater")->LocalPosition().x; };
     player.HoldKey(ControlKey::TiltRight, 0.25f);
     player.WaitFor("TooFlat", 1);
     player.Shot("too_flat");
