@@ -36,7 +36,7 @@ WALKTHROUGH(lost_magnifier) {
     player.Tap("MessageConfirm");
     player.WaitFor("TipDone");
     player.Wait(1);
-    player.Expect(Shown("TipText").find("拖给他") != std::string::npos, "the notebook gives the tip");
+    player.Expect(Player::Holds(Shown("TipText"), "拖给他"), "the notebook gives the tip");
     player.Expect(Shown("Keys") != start && Shown("Keys") == Shown("KeyCount"), "the pocket shows one magnifier fewer");
     player.Shot("tip");
     player.Tap("TipDone");

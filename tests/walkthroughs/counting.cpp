@@ -80,7 +80,7 @@ WALKTHROUGH(dieting_cat) {
     player.Expect(!player.Sees("LargePrint"), "the note is too small to read from here");
     player.Drag("Magnifier", "Note");
     player.WaitFor("LargePrint");
-    player.Expect(Shown("LargePrint") == Shown("SmallPrint") && Shown("LargePrint").find("两条") != std::string::npos,
+    player.Expect(Shown("LargePrint") == Shown("SmallPrint") && Player::Holds(Shown("LargePrint"), "两条"),
                   "the magnifier shows the note's small print large");
     player.Shot("read");
 

@@ -1,5 +1,7 @@
 #include "player/player.h"
 
+#include "foundation/texts/localisation.h"
+
 namespace {
 
 constexpr int kTapFrames = 4, kPauseFrames = 6;
@@ -21,6 +23,29 @@ Vec2 Reachable(Vec2 point) {
     Player::Expect(Rect{Vec2(0), screen::Size()}.Contains(point),
                    Format("to press on the screen, not at ({}, {})", point.x, point.y));
     return point;
+}
+
+/// A piece of simplified text as either script shows it. Walkthroughs are written in simplified; in traditional, each
+/// line of the table that holds the piece gives its rendering, where the two lines are of one length.
+const List<std::string>& Renderings(std::string_view piece) {
+    static std::unordered_map<std::string, List<std::string>> known;
+    static List<std::string> untranslated;
+    if (!LocalLanguage::current) return untranslated = {std::string(piece)};
+    const auto [found, isNew] = known.try_emplace(std::string(piece), List<std::string>{std::string(piece)});
+    if (!isNew) return found->second;
+    List<std::string>& renderings = found->second;
+    const std::u32string wanted = DecodeUtf8(piece);
+    for (const LocalLanguage::Block& block : LocalLanguage::current->fantiList) {
+        for (const auto& [key, shown] : block) {
+            const std::u32string simplified = DecodeUtf8(key), traditional = DecodeUtf8(shown);
+            if (simplified.size() != traditional.size()) continue;
+            for (auto at = simplified.find(wanted); at != std::u32string::npos; at = simplified.find(wanted, at + 1)) {
+                std::string rendering = EncodeUtf8(traditional.substr(at, wanted.size()));
+                if (!renderings.Contains(rendering)) renderings.push_back(std::move(rendering));
+            }
+        }
+    }
+    return renderings;
 }
 
 }  // namespace
@@ -60,7 +85,11 @@ Ref<SceneObject> Player::Find(std::string_view name) {
 
 bool Player::Reads(std::string_view text) {
     return std::ranges::any_of(FindComponents<Label>(),
-                               [&](const Ref<Label>& label) { return Contains(label->text, text); });
+                               [&](const Ref<Label>& label) { return Holds(label->text, text); });
+}
+
+bool Player::Holds(std::string_view shown, std::string_view piece) {
+    return std::ranges::any_of(Renderings(piece), [&](const std::string& one) { return Contains(shown, one); });
 }
 
 void Player::Expect(bool holds, std::string_view what) {

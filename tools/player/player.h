@@ -64,8 +64,10 @@ public:
     /// Every shown one.
     static List<Ref<SceneObject>> FindAll(std::string_view name);
     static bool Sees(std::string_view name) { return !FindAll(name).empty(); }
-    /// Whether a shown label holds this piece of text.
+    /// Whether a shown label holds this piece of simplified text, in the script that the game shows.
     static bool Reads(std::string_view text);
+    /// Whether a text that the game shows holds this piece of simplified text, in either script.
+    static bool Holds(std::string_view shown, std::string_view piece);
     /// Every shown component of a type.
     template <class T>
     static List<Ref<T>> FindComponents() {
