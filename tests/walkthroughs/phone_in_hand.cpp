@@ -81,4 +81,7 @@ WALKTHROUGH(sleepy_owl) {
     player.Expect(night->alpha < 0.9f, "the night to fall gently");
     player.ExpectCleared();
     player.Expect(night->alpha == 1 && !Player::Sees("Sun"), "a night sky over the owl");
+    player.WaitUntil([] { return Player::Reads("下一关"); }, "the win screen");
+    player.Wait(0.5f);
+    player.Expect(!Player::Reads("键调亮"), "the screen bright again, with no note of the keys, on the win screen");
 }

@@ -75,4 +75,5 @@ void LetGoOfTheLevel() {
         controls.SetKey(key, true);
         controls.SetKey(key, false);
     }
+    Handset::Current().brightness = 1;
 }
