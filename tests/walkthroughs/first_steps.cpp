@@ -63,6 +63,17 @@ WALKTHROUGH(sleepy_head) {
     player.Tap("Alarm");
     player.ExpectWrongMark();
     player.ExpectNotCleared();
+    // Lifted as the tip says, or tapped, the lid comes off.
+    player.Drag("Lid", Spot("Lid").Offset(20, 120), 0.6f);
+    player.WaitFor("Awake");
+    player.Tap("ResetButton");
+    player.ExpectRestarted();
+    player.Wait(1);
+    if (player.Sees("AdClose")) player.Tap("AdClose");
+    player.Wait(0.5f);
+    player.Drag("Lid", Spot("Lid").Offset(20, -120), 0.6f);
+    player.Wait(1.5f);
+    player.Expect(!Player::Sees("Awake"), "a lid pushed down stays on");
     player.Tap("Lid");
     player.WaitFor("Awake");
     // The lid comes off the steamer and the smell of the buns drifts up to the bed.
