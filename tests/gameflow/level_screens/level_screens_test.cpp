@@ -64,6 +64,19 @@ TEST_F(LevelScreensTest, ATipCostsAKeyOnceAndWithoutKeysTheShopOpens) {
     EXPECT_THAT(requested, testing::ElementsAre(panel_requests::kShop));
 }
 
+TEST_F(LevelScreensTest, ATipOnShowWhenTheLevelStartsAfreshShowsAgain) {
+    const int keys = StatsManager::KeyCount();
+    Press("TipButton");
+    BrainLevelManager::RestartLevel(false);
+    player.Wait(1);
+    EXPECT_TRUE(player.Reads("tip1")) << "the tip paid for to stay on show";
+    Press("TipDone");
+    BrainLevelManager::RestartLevel(false);
+    player.Wait(1);
+    EXPECT_FALSE(player.Reads("tip1")) << "a tip that was closed to stay closed";
+    EXPECT_EQ(StatsManager::KeyCount(), keys - 1);
+}
+
 TEST_F(LevelScreensTest, SkippingCostsTwoKeysOrLeadsToAVideo) {
     Press("SkipButton");
     Press("MessageCancel");

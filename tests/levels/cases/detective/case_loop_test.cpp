@@ -151,7 +151,9 @@ TEST_F(CaseLoopTest, GuidesAndStatementsSpeakThePlayersScript) {
         Investigate(number);
         if (number == 4) {
             EXPECT_TRUE(Player::Reads("B說了假話") && Player::Reads("C沒說真話"));
-            EXPECT_FALSE(Player::Reads("B说了假话"));
+            EXPECT_FALSE(std::ranges::any_of(Player::FindComponents<Label>(), [](const Ref<Label>& label) {
+                return Contains(label->text, "B说了假话");
+            })) << "the simplified line itself to show nowhere";
             continue;
         }
         SolveStep(player);
