@@ -78,14 +78,14 @@ WALKTHROUGH(sleepy_head) {
     player.WaitFor("Awake");
     // The lid comes off the steamer and the smell of the buns drifts up to the bed.
     const Ref<SceneObject> lid = Player::Find("Lid");
-    player.Expect(Distance(Vec2(lid->LocalPosition()), Vec2(60, 130)) < 1 &&
-                      std::abs(std::remainder(lid->LocalAngle() + 28, 360.0f)) < 1,
-                  "the lid lifted off the steamer");
+    player.Expect(Distance(Vec2(lid->LocalPosition()), Vec2(108, 30)) < 1 &&
+                      std::abs(std::remainder(lid->LocalAngle() + 75, 360.0f)) < 1,
+                  "the lid off the steamer, leaning against it");
     player.Expect(Player::Find("Aroma")->Require<Image>()->fillAmount > 0.5f, "the smell rising from the buns");
     player.Tap("Hen");
     player.Expect(!Player::Reads("再睡五分钟"), "nothing puts him back to sleep once the lid is off");
     player.ExpectCleared();
-    player.Expect(std::abs(Player::Find("Awake")->LocalPosition().y - 165) < 1, "him sitting up wide awake");
+    player.Expect(std::abs(Player::Find("Awake")->LocalPosition().y - 115) < 1, "him sitting up wide awake");
 }
 
 WALKTHROUGH(pipes) {
