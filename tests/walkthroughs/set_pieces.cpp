@@ -151,7 +151,7 @@ WALKTHROUGH(campfire) {
     player.ExpectWrongMark();
     const Spot left = Spot("Hearth").Offset(-170, 0), right = Spot("Hearth").Offset(170, 0);
     player.Press(left);
-    player.MoveTo(Spot("Hearth").Offset(-80, 0), 0.1f);
+    player.MoveTo(Spot("Hearth").Offset(-40, 0), 0.1f);
     player.WaitUntil([] { return std::abs(DeltaAngle(0, Player::Find("Fire")->LocalAngle())) > 1; },
                      "the fire to flicker as the hand comes over it", 0.3f);
     player.MoveTo(right, 0.2f);
@@ -162,11 +162,12 @@ WALKTHROUGH(campfire) {
     player.ExpectWrongMark();
     player.Expect(Player::Sees("Ember0") && Player::Reads("风一停"), "lifting the finger lets the fire sink back");
     player.Shot("dwindled");
-    player.Rub("Hearth", {50, 0}, 12);
+    player.Rub("Hearth", {25, 0}, 12);
     player.Rub("Hearth", {0, 200}, 10);
     player.ExpectNotCleared();
-    player.Expect(Player::Sees("Ember0"), "small or upright swings do not fan it");
-    player.Rub("Hearth", {170, 0}, 8);
+    player.Expect(Player::Sees("Ember0"), "a jiggle or upright swings do not fan it");
+    // Quick strokes a little wider than the fire fan it as well as slow wide ones.
+    player.Rub("Hearth", {75, 0}, 8);
     player.ExpectCleared();
 }
 
