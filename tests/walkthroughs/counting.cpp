@@ -76,6 +76,11 @@ WALKTHROUGH(dieting_cat) {
     player.Shot("full");
     player.Tap("Feed");
     player.ExpectWrongMark();
+    // Two fish by a lucky guess: the cat will eat only by its diet, which no one has read.
+    TapTimes(player, "Dish", 2, 0.3f);
+    player.Tap("Feed");
+    player.ExpectWrongMark();
+    player.Expect(player.Sees("Diet"), "the cat pointing at its diet until it is read");
 
     player.Expect(!player.Sees("LargePrint"), "the note is too small to read from here");
     player.Drag("Magnifier", "Note");
@@ -84,7 +89,13 @@ WALKTHROUGH(dieting_cat) {
                   "the magnifier shows the note's small print large");
     player.Shot("read");
 
-    TapTimes(player, "Dish", 2, 0.3f);
+    // Read, the diet still holds: one fish is too few, three too many.
+    for (const char* change : {"Dish", "Bucket"}) {
+        TapTimes(player, change, change == std::string_view("Dish") ? 1 : 2, 0.3f);
+        player.Tap("Feed");
+        player.ExpectWrongMark();
+    }
+    TapTimes(player, "Dish", 1, 0.3f);
     player.Expect(player.Sees("Fish2/Fish") && !player.Sees("Fish3/Fish"), "two fish on the plate");
     player.Tap("Feed");
     player.ExpectCleared();
