@@ -19,7 +19,7 @@ WALKTHROUGH(lost_magnifier) {
         player.Expect(player.Sees("Nothing"), "the detective finds nothing there");
         player.Wait(1.5f);
     }
-    player.Expect(player.Sees("Detective") && !player.Sees("Lens"), "the detective still has no magnifier");
+    player.Expect(player.Sees("Detective") && !player.Sees("Held"), "the detective still has no magnifier");
 
     // The notebook asks before it takes a magnifier for the tip; no keeps the magnifier.
     player.Tap("Notebook");
@@ -45,7 +45,7 @@ WALKTHROUGH(lost_magnifier) {
 
     // The detective's magnifier was in the player's pocket all along.
     player.Drag("Pocket/Magnifier", "Detective");
-    player.WaitFor("Lens", 2);
+    player.WaitFor("Held", 2);
     player.Expect(player.Sees("Thanks") && player.Sees("Held") && !player.Sees("Pocket/Magnifier"),
                   "the detective takes it and thanks you");
     player.ExpectCleared();
