@@ -72,7 +72,8 @@ WALKTHROUGH(spreading_pancake) {
     player.HoldKey(ControlKey::TiltRight, 0.7f);
     player.Key(ControlKey::Rest);
     player.ExpectWrongMark();
-    player.Expect(batter() < 0.9f, "a small pancake");
+    player.Expect(batter() < 0.9f && player.Reads("饼太小了"), "a small pancake, and that said");
+    player.Shot("small");
     // Stood on end now, the small pancake stays where it is until the pan is given back.
     player.Key(ControlKey::Upright);
     player.Wait(0.4f);
@@ -82,6 +83,7 @@ WALKTHROUGH(spreading_pancake) {
     player.HoldKey(ControlKey::TiltRight, 0.7f);
     player.WaitUntil([&] { return batter() > 1.08f; }, "the batter over the rim");
     player.ExpectWrongMark(0.5f);
+    player.Expect(player.Reads("面糊流出锅了") && !player.Reads("饼太小了"), "the batter over the rim, and that said");
     player.Shot("overflowed");
     player.ExpectRestarted();
     // Laid flat as the batter reaches the rim.
