@@ -33,21 +33,29 @@ WALKTHROUGH(stretchy_cat_window) {
     player.ExpectWrongMark();
     player.Expect(player.Sees("Meow"), "the cat cross at the tug");
     player.Wait(1.5f);
+    player.Expect(YOf("Head") < neck + 5, "the cross cat to pull its head back in");
     player.Drag("Head", {110, 200});  // a cross cat stretches no further than a yawn
     player.ExpectWrongMark();
     player.Expect(YOf("Head") < neck + 80, "the cross cat stays short");
     player.Wait(1.5f);
-    player.Rub("Head", {60, 0}, 4);  // stroked, as the tip says
+    // Stroked up and down, as the tip says: the rub that ends with the head lifted pets it all the same.
+    player.Rub("Head", {0, 50}, 5);
     player.WaitFor("Purring");
+    player.Expect(!player.Sees("Meow") && !player.Sees("WrongMark"), "a rub taken for no tug");
     player.Shot("petted");
     player.WaitUntil([] { return !Player::Sees("Purring"); }, "the purr to die down");
     player.Tap("Head");  // a pat pleases it as well
     player.WaitFor("Purring", 1);
     // Once it purrs, a little tug no longer makes it cross.
-    player.Drag("Head", face + Vec2(0, 45));
+    player.Drag("Head", Spot("Head").Offset(0, 45));
     player.Wait(0.5f);
     player.Expect(!player.Sees("Meow") && !player.Sees("WrongMark"), "the pleased cat lets its head be pulled");
     player.Drag("Head", {110, 200});
+    player.WaitFor("Chirp", 1);
+    player.Shot("hello");
+    const auto x = [](const char* name) { return Player::Find(name)->Position().x; };
+    player.Expect(x("Chirp") > x("Head") && Player::Find("Chirp")->Position().y > Player::Find("Bird")->Position().y,
+                  "the bird's words over the bird, on its side of the cat");
     player.ExpectCleared();
     player.Expect(player.Find("Cat/Body")->Size().y > 450, "the whole cat is long");
 }

@@ -37,3 +37,26 @@ public:
     }
 };
 COMPONENT(UIDraggingCheck, OPTIONAL_FIELDS(UiDragTrigger, UIDragTriggerLocal));
+
+/// Passes while the last drag of an object was a rub: the finger, having gone out from where it pressed, came back
+/// at least `backBy` pixels of the screen towards it. A pull that only goes one way does not pass.
+class RubCheck : public Component, public INodeCompletionCheck_Ex {
+public:
+    Ref<SceneObject> dragged;
+    float backBy = 30;
+
+    bool Check() override { return cameBack_ >= backBy; }
+
+private:
+    void OnCreate() override {
+        input::Listen(dragged, Pointer::BeginDrag, this, [this](const PointerEvent&) { farthest_ = cameBack_ = 0; });
+        input::Listen(dragged, Pointer::Drag, this, [this](const PointerEvent& event) {
+            const float out = Distance(event.position, event.pressPosition);
+            farthest_ = std::max(farthest_, out);
+            cameBack_ = std::max(cameBack_, farthest_ - out);
+        });
+    }
+
+    float farthest_ = 0, cameBack_ = 0;
+};
+COMPONENT(RubCheck, FIELDS(dragged, backBy));

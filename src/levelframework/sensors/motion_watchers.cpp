@@ -21,3 +21,15 @@ void TiltMobileMove::OnUpdate() {
         target->SetPosition(target->Position() + Vec3(clocks::Delta() * speed * tilt, 0, 0));
 }
 COMPONENT(TiltMobileMove, OPTIONAL_FIELDS(target), FIELDS(speed, minX, MaxX, minAngle));
+
+void StillnessWatch::OnUpdate() {
+    const Vec3 position = item->Position();
+    if (position != std::exchange(last_, position)) {
+        moved_ = true;
+        still_ = 0;
+    } else if (moved_ && (still_ += clocks::Delta()) >= seconds) {
+        moved_ = false;
+        NC->CheckCompletion();
+    }
+}
+COMPONENT(StillnessWatch, FIELDS(item, seconds, NC));

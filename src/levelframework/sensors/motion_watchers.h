@@ -31,3 +31,19 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 };
+
+/// Fires its node whenever an object that was moving has stood still for `seconds`.
+class StillnessWatch : public Component {
+public:
+    Ref<SceneObject> item;
+    float seconds = 1;
+    Ref<NodeController_Ex> NC;
+
+private:
+    void OnEnable() override { last_ = item->Position(); }
+    void OnUpdate() override;
+
+    Vec3 last_;
+    float still_ = 0;
+    bool moved_ = false;
+};

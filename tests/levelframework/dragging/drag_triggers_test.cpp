@@ -70,6 +70,23 @@ TEST_F(DragTriggers, ANodeReplacesTheLimitsAndAnotherSeesTheDrag) {
     ExpectAt("Toy", {0, 80});
 }
 
+TEST_F(DragTriggers, ARubComesBackTowardsWhereItPressedAndAPullDoesNot) {
+    Place(R"(
+- {name: Toy, image: props/box, with: [UIDragTriggerLocal, RubCheck: {dragged: ., backBy: 30}]})");
+    const auto rubbed = [this] { return Get<INodeCompletionCheck_Ex>("Toy")->Check(); };
+    player.Press("Toy");
+    player.MoveTo({0, 100});
+    player.MoveTo({0, 75});  // slipping back a little is still a pull
+    player.Release();
+    EXPECT_FALSE(rubbed());
+    player.Press("Toy");
+    for (const float x : {60, -60, 60}) player.MoveTo(Spot("Toy").Offset(x, 0));
+    player.Release();
+    EXPECT_TRUE(rubbed());
+    player.Drag("Toy", {200, 0});  // each drag is judged afresh
+    EXPECT_FALSE(rubbed());
+}
+
 TEST_F(DragTriggers, AMissedTargetHoldsASpriteForTheRestOfThatDrag) {
     Place("- {name: Card, with: [SpriteRenderer: {sprite: props/box}, BoxCollider2D, SpriteDragTrigger]}");
     player.Press("Card");

@@ -53,6 +53,24 @@ TEST_F(Sensors, ATiltSlidesAnObjectBeyondTheDeadZoneAndUpToItsBounds) {
     }
 }
 
+TEST_F(Sensors, AMovingThingThatStandsStillFiresOnceForEachStop) {
+    Place(R"(
+- {name: Cart, with: [TiltMobileMove: {speed: 6, minX: -100, MaxX: 100, minAngle: 0.2}]}
+- {name: Node, with: [NodeController_Ex, StillnessWatch: {item: Cart, seconds: 1, NC: .}]})");
+    player.Wait(2);
+    EXPECT_EQ(Fired(), 0);  // it has not moved yet
+    Handset::Current().ReportAcceleration({0.5f, 0, 0});
+    player.Wait(0.9f);  // it reaches its bound within a third of a second
+    EXPECT_EQ(Fired(), 0);
+    player.Wait(0.5f);
+    EXPECT_EQ(Fired(), 1);
+    player.Wait(2);
+    EXPECT_EQ(Fired(), 1);
+    Handset::Current().ReportAcceleration({-0.5f, 0, 0});
+    player.Wait(2);
+    EXPECT_EQ(Fired(), 2);
+}
+
 TEST_F(Sensors, APostureFiresEachTimeItIsEntered) {
     Place(R"(
 - {name: NodeSky, with: [NEKToolScripts.GravityInduction: {checkAngle: 0.6, NC: ., targetState: LyDownFacingSky}, NodeController_Ex]}
