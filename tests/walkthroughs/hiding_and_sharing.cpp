@@ -5,10 +5,22 @@
 #include "playtest/walkthrough.h"
 
 WALKTHROUGH(hide_and_seek_piglet) {
-    player.ExpectNotCleared(3.5f);
-    // At the end of the count all duck out of sight, but the piglet pops straight back up.
-    player.Expect(!player.Sees("Boy") && !player.Sees("BoyHead") && !player.Sees("SheepHead"), "the others hide");
-    player.Expect(player.Sees("Pig") && player.Sees("Hungry"), "the piglet, hungry, will not stay hidden");
+    const auto behindTheBush = [] {
+        const Ref<SceneObject> over = input::HitTest(Spot("Bush").OnScreen());
+        return over && over->Name() == "Bush";
+    };
+    player.ExpectNotCleared(2.5f);
+    // At the end of the count the others run behind the bush and duck out of sight there; the piglet goes with
+    // them, but pops straight back up.
+    player.WaitFor("BoyDucks", 2);
+    player.Expect(!player.Sees("Boy") && player.Sees("SheepDucks"), "the others to run off to hide");
+    player.Shot("ducking");
+    const float boyFrom = player.Find("BoyDucks")->LocalPosition().x;
+    player.WaitUntil([&] { return player.Find("BoyDucks")->LocalPosition().x > boyFrom + 60; }, "the boy to run", 0.5f);
+    player.Expect(behindTheBush(), "him to run behind the bush, not over it");
+    player.WaitUntil([] { return !Player::Sees("BoyDucks") && !Player::Sees("SheepDucks"); }, "them to duck", 1);
+    player.WaitFor("Hungry", 1);
+    player.Expect(player.Sees("Pig"), "the piglet, hungry, will not stay hidden");
     player.Shot("hidden");
     player.ExpectNotCleared(2);
     // Hidden by hand behind the bush or in the box, it comes straight back.
@@ -30,7 +42,20 @@ WALKTHROUGH(hide_and_seek_piglet) {
     }
     player.Drag("Apple", "Box");
     player.WaitFor("Crunch", 1);
-    player.Expect(!player.Sees("AppleBack"), "the apple in the box stays there");
+    player.Expect(!player.Sees("AppleBack") && !player.Sees("Pig"), "the apple in the box, and the piglet after it");
+    player.Tap("ResetButton");
+    player.ExpectRestarted();
+    if (player.Sees("AdClose")) player.Tap("AdClose");
+
+    // The apple given to the piglet in front of the box while they count goes into the box and waits there, for
+    // nobody is hiding yet: the piglet hops in after it once the count is over.
+    player.Drag("Apple", "PigOut");
+    player.Wait(0.5f);
+    player.Expect(!player.Sees("Apple") && player.Sees("Counting") && player.Sees("PigOut"), "the apple in the box");
+    player.WaitUntil([] { return !Player::Sees("Counting"); }, "the count to end", 4);
+    player.Expect(!player.IsCleared(), "no win before the piglet is in");
+    player.WaitFor("Crunch", 1);
+    player.Expect(!player.Sees("PigDucks") && !player.Sees("Pig") && !player.Sees("PigOut"), "the piglet in the box");
     player.ExpectCleared();
 }
 
