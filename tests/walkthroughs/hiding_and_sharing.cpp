@@ -18,6 +18,11 @@ WALKTHROUGH(hide_and_seek_piglet) {
     const float boyFrom = player.Find("BoyDucks")->LocalPosition().x;
     player.WaitUntil([&] { return player.Find("BoyDucks")->LocalPosition().x > boyFrom + 60; }, "the boy to run", 0.5f);
     player.Expect(behindTheBush(), "him to run behind the bush, not over it");
+    player.Expect(player.Find("PigDucks")->LocalPosition().x < 200, "the piglet to run along with them");
+    player.WaitUntil([&] { return player.Find("BoyDucks")->LocalPosition().y < -280; }, "the boy to duck", 0.5f);
+    const Ref<SceneObject> underTheGrass = input::HitTest(Spot(40, -420).OnScreen());
+    player.Expect(!underTheGrass || underTheGrass->Parent() != player.Find("Ducking"),
+                  "them to duck out of sight, not below the grass");
     player.WaitUntil([] { return !Player::Sees("BoyDucks") && !Player::Sees("SheepDucks"); }, "them to duck", 1);
     player.WaitFor("Hungry", 1);
     player.Expect(player.Sees("Pig"), "the piglet, hungry, will not stay hidden");
@@ -50,7 +55,7 @@ WALKTHROUGH(hide_and_seek_piglet) {
     // The apple given to the piglet in front of the box while they count goes into the box and waits there, for
     // nobody is hiding yet: the piglet hops in after it once the count is over.
     player.Drag("Apple", "PigOut");
-    player.Wait(0.5f);
+    player.WaitUntil([] { return std::abs(Player::Find("Box")->LocalAngle()) > 1; }, "the box to take the apple", 0.5f);
     player.Expect(!player.Sees("Apple") && player.Sees("Counting") && player.Sees("PigOut"), "the apple in the box");
     player.WaitUntil([] { return !Player::Sees("Counting"); }, "the count to end", 4);
     player.Expect(!player.IsCleared(), "no win before the piglet is in");
