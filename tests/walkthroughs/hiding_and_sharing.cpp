@@ -59,6 +59,10 @@ WALKTHROUGH(hide_and_seek_piglet) {
     player.Expect(!player.Sees("Apple") && player.Sees("Counting") && player.Sees("PigOut"), "the apple in the box");
     player.WaitUntil([] { return !Player::Sees("Counting"); }, "the count to end", 4);
     player.Expect(!player.IsCleared(), "no win before the piglet is in");
+    while (player.Sees("PigDucks")) {
+        player.Expect(player.Find("PigDucks")->LocalPosition().x > 200, "the piglet to hop into the box, not run off");
+        player.Wait(0.05f);
+    }
     player.WaitFor("Crunch", 1);
     player.Expect(!player.Sees("PigDucks") && !player.Sees("Pig") && !player.Sees("PigOut"), "the piglet in the box");
     player.ExpectCleared();
