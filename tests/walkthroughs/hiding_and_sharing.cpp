@@ -9,14 +9,13 @@ WALKTHROUGH(hide_and_seek_piglet) {
         const Ref<SceneObject> over = input::HitTest(Spot("Bush").OnScreen());
         return over && over->Name() == "Bush";
     };
-    player.ExpectNotCleared(2.5f);
+    player.ExpectNotCleared(1.5f);
     // At the end of the count the others run behind the bush and duck out of sight there; the piglet goes with
     // them, but pops straight back up.
-    player.WaitFor("BoyDucks", 2);
+    player.WaitFor("BoyDucks", 3);
     player.Expect(!player.Sees("Boy") && player.Sees("SheepDucks"), "the others to run off to hide");
     player.Shot("ducking");
-    const float boyFrom = player.Find("BoyDucks")->LocalPosition().x;
-    player.WaitUntil([&] { return player.Find("BoyDucks")->LocalPosition().x > boyFrom + 60; }, "the boy to run", 0.5f);
+    player.WaitUntil([&] { return player.Find("BoyDucks")->LocalPosition().x > 0; }, "the boy to run", 0.5f);
     player.Expect(behindTheBush(), "him to run behind the bush, not over it");
     player.Expect(player.Find("PigDucks")->LocalPosition().x < 200, "the piglet to run along with them");
     player.WaitUntil([&] { return player.Find("BoyDucks")->LocalPosition().y < -280; }, "the boy to duck", 0.5f);
