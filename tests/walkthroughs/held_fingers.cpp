@@ -49,10 +49,34 @@ WALKTHROUGH(hidden_game_icon) {
     player.Pin(screen);
     player.ExpectRestarted();
 
-    hide();
+    // A finger already on the folder when the icon wiggles loose takes it along: the icon jumps under the finger.
+    player.Press("GameIcon");
+    player.Wait(0.2f);
+    player.MoveTo("StudyFolder", 0.5f);
+    player.WaitUntil([] { return Distance(Spot("GameIcon").OnScreen(), Spot("StudyFolder").OnScreen()) < 5; },
+                     "the loose icon under the finger", 1.2f);
+    player.Wait(0.2f);
+    player.Release();
+    player.WaitUntil([] { return !Player::Sees("GameIcon"); }, "the game to go into the folder", 1);
     player.Shot("hidden");
     player.WaitFor("Steps", 8);
     player.Shot("knocking");
+    // Each word has a place of its own, over no other and over none of the phone's icons and names.
+    const auto bounds = [](std::string_view name) {
+        for (const Ref<SceneObject>& object : Scene::Current().AllObjects())
+            if (object->Name() == name) return object->WorldBounds();
+        throw PlayError(Format("no '{}' in the level", name));
+    };
+    const auto coversThePhone = [&](std::string_view name) {
+        for (const Ref<SceneObject>& app : player.Find("Phone")->Children())
+            for (const Ref<SceneObject>& part : app->Children())
+                if (bounds(name).Overlaps(app->WorldBounds()) || bounds(name).Overlaps(part->WorldBounds()))
+                    return true;
+        return false;
+    };
+    for (const char* word : {"Steps", "Praise", "Scold"})
+        player.Expect(!coversThePhone(word), "Mum's words clear of the phone");
+    player.Expect(!bounds("Steps").Overlaps(bounds("Astray")), "her steps clear of the word about the folder");
     player.ExpectCleared(10);
 }
 

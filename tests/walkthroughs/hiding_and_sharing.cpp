@@ -5,10 +5,26 @@
 #include "playtest/walkthrough.h"
 
 WALKTHROUGH(hide_and_seek_piglet) {
-    player.ExpectNotCleared(3.5f);
-    // At the end of the count all duck out of sight, but the piglet pops straight back up.
-    player.Expect(!player.Sees("Boy") && !player.Sees("BoyHead") && !player.Sees("SheepHead"), "the others hide");
-    player.Expect(player.Sees("Pig") && player.Sees("Hungry"), "the piglet, hungry, will not stay hidden");
+    const auto behindTheBush = [] {
+        const Ref<SceneObject> over = input::HitTest(Spot("Bush").OnScreen());
+        return over && over->Name() == "Bush";
+    };
+    player.ExpectNotCleared(1.5f);
+    // At the end of the count the others run behind the bush and duck out of sight there; the piglet goes with
+    // them, but pops straight back up.
+    player.WaitFor("BoyDucks", 3);
+    player.Expect(!player.Sees("Boy") && player.Sees("SheepDucks"), "the others to run off to hide");
+    player.Shot("ducking");
+    player.WaitUntil([&] { return player.Find("BoyDucks")->LocalPosition().x > 0; }, "the boy to run", 0.5f);
+    player.Expect(behindTheBush(), "him to run behind the bush, not over it");
+    player.Expect(player.Find("PigDucks")->LocalPosition().x < 200, "the piglet to run along with them");
+    player.WaitUntil([&] { return player.Find("BoyDucks")->LocalPosition().y < -280; }, "the boy to duck", 0.5f);
+    const Ref<SceneObject> underTheGrass = input::HitTest(Spot(40, -420).OnScreen());
+    player.Expect(!underTheGrass || underTheGrass->Parent() != player.Find("Ducking"),
+                  "them to duck out of sight, not below the grass");
+    player.WaitUntil([] { return !Player::Sees("BoyDucks") && !Player::Sees("SheepDucks"); }, "them to duck", 1);
+    player.WaitFor("Hungry", 1);
+    player.Expect(player.Sees("Pig"), "the piglet, hungry, will not stay hidden");
     player.Shot("hidden");
     player.ExpectNotCleared(2);
     // Hidden by hand behind the bush or in the box, it comes straight back.
@@ -30,7 +46,24 @@ WALKTHROUGH(hide_and_seek_piglet) {
     }
     player.Drag("Apple", "Box");
     player.WaitFor("Crunch", 1);
-    player.Expect(!player.Sees("AppleBack"), "the apple in the box stays there");
+    player.Expect(!player.Sees("AppleBack") && !player.Sees("Pig"), "the apple in the box, and the piglet after it");
+    player.Tap("ResetButton");
+    player.ExpectRestarted();
+    if (player.Sees("AdClose")) player.Tap("AdClose");
+
+    // The apple given to the piglet in front of the box while they count goes into the box and waits there, for
+    // nobody is hiding yet: the piglet hops in after it once the count is over.
+    player.Drag("Apple", "PigOut");
+    player.WaitUntil([] { return std::abs(Player::Find("Box")->LocalAngle()) > 1; }, "the box to take the apple", 0.5f);
+    player.Expect(!player.Sees("Apple") && player.Sees("Counting") && player.Sees("PigOut"), "the apple in the box");
+    player.WaitUntil([] { return !Player::Sees("Counting"); }, "the count to end", 4);
+    player.Expect(!player.IsCleared(), "no win before the piglet is in");
+    while (player.Sees("PigDucks")) {
+        player.Expect(player.Find("PigDucks")->LocalPosition().x > 200, "the piglet to hop into the box, not run off");
+        player.Wait(0.05f);
+    }
+    player.WaitFor("Crunch", 1);
+    player.Expect(!player.Sees("PigDucks") && !player.Sees("Pig") && !player.Sees("PigOut"), "the piglet in the box");
     player.ExpectCleared();
 }
 

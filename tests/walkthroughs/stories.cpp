@@ -199,12 +199,20 @@ WALKTHROUGH(rotten_bridge) {
     player.WaitUntil([&] { return skaterX() > -150; }, "the board rolling once the phone is tipped steeply", 3);
     player.WaitFor("InTheWay", 10);
     player.ExpectNotCleared(1);
-    // Lifted as high as it goes, the box sits on the grass beside the road.
-    const float roadY = player.Find("Box")->LocalPosition().y;
-    player.Drag("Box", Spot("Box").Offset(0, 250));
-    player.Expect(player.Find("Box")->LocalPosition().y <= roadY + 81, "the box to stay on the grass, not in the sky");
+    // Let go on its way up, the box settles on whichever is nearer, the road or the grass behind it, and never
+    // hangs in the air; on the grass it is out of his way.
+    const auto boxY = [] { return Player::Find("Box")->LocalPosition().y; };
+    const float roadY = boxY();
+    player.Drag("Box", Spot("Box").Offset(0, 25));
+    player.Wait(0.5f);
+    player.Expect(std::abs(boxY() - roadY) < 1, "the box to drop back onto the road");
+    player.ExpectNotCleared(1);
+    player.Drag("Box", Spot("Box").Offset(0, 55));
+    player.Wait(0.3f);
+    player.Expect(std::abs(boxY() - roadY - 80) < 1, "the box to sit on the grass");
     player.Shot("box_lifted");
     player.ExpectCleared();
+    player.Expect(Distance(Spot("CorrectMark").OnScreen(), Spot("Girl").OnScreen()) < 150, "the check by 小美");
     player.WaitUntil([] { return Player::Reads("下一关"); }, "the win screen");
     player.Wait(1);
     player.Expect(!Player::Reads("拿正"), "no note of the phone over the win screen");
