@@ -8,8 +8,8 @@ namespace {
 
 Vec2 PlaceOf(const Spot& spot) { return spot.OnScreen() - screen::Center(); }
 
-/// Waits for a standing target of that name that is well out on the lawn, or for `isOver`, and takes a shot at where
-/// the target was seen.
+/// Waits for a target of that name that is well out on the lawn, or for `isOver`, and clicks at where the target was
+/// seen, walking or not. The water lands at once, before the target is out of its reach.
 void ShootAt(LevelPlayer& player, std::string_view name, const std::function<bool()>& isOver) {
     std::optional<Vec2> seen;
     const auto seeOne = [&] {
@@ -20,7 +20,13 @@ void ShootAt(LevelPlayer& player, std::string_view name, const std::function<boo
     };
     player.WaitUntil(seeOne, "someone to shoot at", 60);
     if (!seen) return;
-    player.Tap(*seen);
+    player.Hold(*seen, 0.15f);
+    const auto hasLanded = [&] {
+        return std::ranges::any_of(Player::FindAll("Splash"),
+                                   [](const auto& splash) { return splash->template Require<Image>()->IsEnabled(); });
+    };
+    player.Expect(hasLanded() || isOver(), "the water to have landed by the time the finger is up");
+    player.Shot("splash");
     player.Wait(0.3f);
 }
 
@@ -100,6 +106,7 @@ Ref<SceneObject> WaitForHamster(LevelPlayer& player) {
 }  // namespace
 
 WALKTHROUGH(water_cannon) {
+    player.Expect(player.Reads("脸一红，就要闹事"), "the question to say what a red face means");
     const auto isLost = [&] { return player.Sees("LostShield"); };
     player.ExpectWrongMark(30);
     player.ExpectRestarted();
