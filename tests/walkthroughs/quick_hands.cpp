@@ -60,23 +60,16 @@ void SwatUntilTheHandComes(LevelPlayer& player) {
     KeepAt([&] { SwatNearestFly(player, isNear); }, isNear, "a hand to creep in");
 }
 
-Rect OnScreen(const Ref<SceneObject>& object) {
-    const Rect local = object->LocalRect();
-    const Vec2 one = Camera::WorldToScreen(object->LocalToWorld(local.min)),
-               other = Camera::WorldToScreen(object->LocalToWorld(local.max));
-    return {glm::min(one, other), glm::max(one, other)};
-}
-
 /// What of a hamster shows above its hole: the window over the hole hides the rest, if it clips.
 Rect ShownOf(const Ref<SceneObject>& hamster) {
-    const Rect drawn = OnScreen(hamster->Child(0));
+    const Rect drawn = Player::ScreenRect(hamster->Child(0));
     const Ref<SceneObject> window = hamster->Parent();
-    return window->GetComponent<RectClip>() ? drawn.Intersection(OnScreen(window)) : drawn;
+    return window->GetComponent<RectClip>() ? drawn.Intersection(Player::ScreenRect(window)) : drawn;
 }
 
 /// How much of a hamster shows above its hole, from 0 to 1.
 float ShareShown(const Ref<SceneObject>& hamster) {
-    return std::max(0.0f, ShownOf(hamster).Size().y) / OnScreen(hamster->Child(0)).Size().y;
+    return std::max(0.0f, ShownOf(hamster).Size().y) / Player::ScreenRect(hamster->Child(0)).Size().y;
 }
 
 /// Waits until a hamster is seen to stand wholly out of its hole and to have stopped there, as it does for a moment
@@ -91,7 +84,7 @@ Ref<SceneObject> WaitForHamster(LevelPlayer& player) {
         up = nullptr;
         for (const Ref<SceneObject>& hamster : Player::FindAll("Hamster")) {
             List<float>& seen = heights[hamster.Get()];
-            seen.push_back(OnScreen(hamster->Child(0)).min.y);
+            seen.push_back(Player::ScreenRect(hamster->Child(0)).min.y);
             if (seen.Count() > kStillFrames) seen.erase(seen.begin());
             const auto [low, high] = std::ranges::minmax(seen);
             if (shown(hamster) > 0.99f && seen.Count() == kStillFrames && high - low < kStill) up = hamster;
