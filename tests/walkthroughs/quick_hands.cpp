@@ -30,6 +30,24 @@ void ShootAt(LevelPlayer& player, std::string_view name, const std::function<boo
     player.Wait(0.3f);
 }
 
+/// Whether the lawn has a blade of grass drawn where a head may pass: anywhere along a lane, from the chin to the top
+/// of the head, where the gap under a chin would let it show.
+bool GrassWhereHeadsPass() {
+    const Ref<SceneObject> park = Player::Find("Park");
+    const Texture& lawn = park->Require<Image>()->sprite->Pixels();
+    for (const char* lane : {"1", "2", "3", "4"}) {
+        const Vec2 left = Spot(std::string("Left") + lane).OnScreen(),
+                   right = Spot(std::string("Right") + lane).OnScreen();
+        for (float x = left.x; x <= right.x; x += 2) {
+            for (float y = left.y + 60; y <= left.y + 141; y += 2) {
+                const Color seen = lawn.Sample(*park->ScreenToLocal({x, y}) / park->Size() + park->Pivot());
+                if (seen.r < 0.5f && seen.g > 0.5f && seen.b < 0.5f) return true;
+            }
+        }
+    }
+    return false;
+}
+
 /// Goes on with `play` until `isOver`, for at most a minute.
 void KeepAt(const std::function<void()>& play, const std::function<bool()>& isOver, std::string_view what) {
     constexpr int kMostRounds = 3600;
@@ -100,6 +118,7 @@ Ref<SceneObject> WaitForHamster(LevelPlayer& player) {
 
 WALKTHROUGH(water_cannon) {
     player.Expect(player.Reads("脸一红，就要闹事"), "the question to say what a red face means");
+    player.Expect(!GrassWhereHeadsPass(), "the lawn to keep its grass clear of the faces");
     player.Expect(player.Find("Tally/Count")->Require<Label>()->text == "×9", "the sign to show all nine to come");
     const auto isLost = [&] { return player.Sees("LostShield"); };
     player.ExpectWrongMark(30);
