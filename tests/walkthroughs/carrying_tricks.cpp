@@ -170,8 +170,11 @@ WALKTHROUGH(soaking_noodles) {
     player.Expect(!player.Sees("Noodles"), "they bubble a while before they are soft");
     player.WaitUntil([] { return Player::Sees("Noodles"); }, "the noodles to soften under the book");
     player.Wait(0.6f);
-    player.Expect(player.Find("Lid")->LocalPosition().x > 100 && player.Find("Weight")->LocalPosition().y < 0,
-                  "the lid pops open and the book slides back onto the table");
+    const Rect lid = Player::ScreenRect(player.Find("Lid")), cup = Player::ScreenRect(player.Find("Cup")),
+               table = Player::ScreenRect(player.Find("Table"));
+    player.Expect(std::abs(lid.min.y - (table.max.y - 4)) < 8 && lid.min.x < cup.max.x && lid.max.x > cup.max.x &&
+                      player.Find("Weight")->LocalPosition().y < 0,
+                  "the lid pops open and comes to stand on the table, leaning on the cup, and the book slides back");
     player.Shot("soft");
     player.Tap("Noodles");
     player.ExpectCleared();

@@ -66,14 +66,19 @@ WALKTHROUGH(stars_after_sunset) {
     };
     player.ExpectNotCleared(3);
     player.Press("Sun");
-    player.MoveTo({-150, -200}, 0.5f);  // pushed down by hand, it comes as far as the hills and sticks there
+    player.MoveTo({-90, -200}, 0.5f);  // pushed down by hand, it comes as far as the hills and sticks there
     player.ExpectWrongMark();
     player.Expect(YOf("Sun") < -100 && YOf("Sun") > -140 && player.Sees("NotYet"), "the sun will not set by hand");
+    const Rect sun = Player::ScreenRect(player.Find("Sun")), grumble = Player::ScreenRect(player.Find("NotYet"));
+    player.Expect(grumble.min.y > sun.Center().y && grumble.min.y < sun.max.y + 60 &&
+                      std::abs(grumble.min.x - sun.Center().x) < 60,
+                  "the sun's bubble to stand over it, its tail at the sun");
     player.Shot("stuck");
     player.Wait(0.5f);
-    player.MoveTo({-150, -300}, 0.3f);
+    player.MoveTo({-90, -300}, 0.3f);
     player.Expect(YOf("Sun") > -140, "the sun to stay stuck, pushed however hard");
     player.Release();
+    player.Expect(!player.Sees("NotYet"), "the sun to say no more once it is let go and back in the sky");
     player.Wait(1);
     player.Drag("Sun", "Mountain");  // it keeps to its side of the sky, and goes back up
     player.ExpectWrongMark();
@@ -87,6 +92,19 @@ WALKTHROUGH(stars_after_sunset) {
     player.Drag("Mountain", "Sun");
     player.Wait(0.4f);
     player.Shot("sunset");
+    const Rect frame = Player::ScreenRect(player.Find("SkyDay"));
+    bool dusk = false;
+    for (int frames = 0; !player.IsCleared(); ++frames) {
+        player.Expect(frames < 600, "the night to come");
+        player.Frames(1);
+        if (!player.Sees("SkyNight")) continue;
+        dusk = dusk || player.Find("SkyNight")->Require<Image>()->color.a < 0.9f;
+        const Rect night = Player::ScreenRect(player.Find("SkyNight"));
+        player.Expect(night.min.x >= frame.min.x - 0.5f && night.min.y >= frame.min.y - 0.5f &&
+                          night.max.x <= frame.max.x + 0.5f && night.max.y <= frame.max.y + 0.5f,
+                      "the night sky to stay inside the frame of the picture");
+    }
+    player.Expect(dusk, "the night to fall, not to come in at a blink");
     player.ExpectCleared();
     player.Expect(home("Mountain", {170, -40}) && YOf("Sun") < -100, "the mountain comes back down onto the sun");
     player.Expect(player.Sees("SkyNight") && player.Sees("HillsNight") && player.Sees("Star3"), "night on the hills");

@@ -8,8 +8,8 @@ namespace {
 
 Vec2 PlaceOf(const Spot& spot) { return spot.OnScreen() - screen::Center(); }
 
-/// Waits for a standing target of that name that is well out on the lawn, or for `isOver`, and takes a shot at where
-/// the target was seen.
+/// Waits for a target of that name that is well out on the lawn, or for `isOver`, and clicks at where the target was
+/// seen, walking or not. The water lands at once, before the target is out of its reach.
 void ShootAt(LevelPlayer& player, std::string_view name, const std::function<bool()>& isOver) {
     std::optional<Vec2> seen;
     const auto seeOne = [&] {
@@ -20,8 +20,32 @@ void ShootAt(LevelPlayer& player, std::string_view name, const std::function<boo
     };
     player.WaitUntil(seeOne, "someone to shoot at", 60);
     if (!seen) return;
-    player.Tap(*seen);
+    player.Hold(*seen, 0.15f);
+    const auto hasLanded = [&] {
+        return std::ranges::any_of(Player::FindAll("Splash"),
+                                   [](const auto& splash) { return splash->template Require<Image>()->IsEnabled(); });
+    };
+    player.Expect(hasLanded() || isOver(), "the water to have landed by the time the finger is up");
+    player.Shot("splash");
     player.Wait(0.3f);
+}
+
+/// Whether the lawn has a blade of grass drawn where a head may pass: anywhere along a lane, from the chin to the top
+/// of the head, where the gap under a chin would let it show.
+bool GrassWhereHeadsPass() {
+    const Ref<SceneObject> park = Player::Find("Park");
+    const Texture& lawn = park->Require<Image>()->sprite->Pixels();
+    for (const char* lane : {"1", "2", "3", "4"}) {
+        const Vec2 left = Spot(std::string("Left") + lane).OnScreen(),
+                   right = Spot(std::string("Right") + lane).OnScreen();
+        for (float x = left.x; x <= right.x; x += 2) {
+            for (float y = left.y + 60; y <= left.y + 141; y += 2) {
+                const Color seen = lawn.Sample(*park->ScreenToLocal({x, y}) / park->Size() + park->Pivot());
+                if (seen.r < 0.5f && seen.g > 0.5f && seen.b < 0.5f) return true;
+            }
+        }
+    }
+    return false;
 }
 
 /// Goes on with `play` until `isOver`, for at most a minute.
@@ -54,23 +78,16 @@ void SwatUntilTheHandComes(LevelPlayer& player) {
     KeepAt([&] { SwatNearestFly(player, isNear); }, isNear, "a hand to creep in");
 }
 
-Rect OnScreen(const Ref<SceneObject>& object) {
-    const Rect local = object->LocalRect();
-    const Vec2 one = Camera::WorldToScreen(object->LocalToWorld(local.min)),
-               other = Camera::WorldToScreen(object->LocalToWorld(local.max));
-    return {glm::min(one, other), glm::max(one, other)};
-}
-
 /// What of a hamster shows above its hole: the window over the hole hides the rest, if it clips.
 Rect ShownOf(const Ref<SceneObject>& hamster) {
-    const Rect drawn = OnScreen(hamster->Child(0));
+    const Rect drawn = Player::ScreenRect(hamster->Child(0));
     const Ref<SceneObject> window = hamster->Parent();
-    return window->GetComponent<RectClip>() ? drawn.Intersection(OnScreen(window)) : drawn;
+    return window->GetComponent<RectClip>() ? drawn.Intersection(Player::ScreenRect(window)) : drawn;
 }
 
 /// How much of a hamster shows above its hole, from 0 to 1.
 float ShareShown(const Ref<SceneObject>& hamster) {
-    return std::max(0.0f, ShownOf(hamster).Size().y) / OnScreen(hamster->Child(0)).Size().y;
+    return std::max(0.0f, ShownOf(hamster).Size().y) / Player::ScreenRect(hamster->Child(0)).Size().y;
 }
 
 /// Waits until a hamster is seen to stand wholly out of its hole and to have stopped there, as it does for a moment
@@ -85,7 +102,7 @@ Ref<SceneObject> WaitForHamster(LevelPlayer& player) {
         up = nullptr;
         for (const Ref<SceneObject>& hamster : Player::FindAll("Hamster")) {
             List<float>& seen = heights[hamster.Get()];
-            seen.push_back(OnScreen(hamster->Child(0)).min.y);
+            seen.push_back(Player::ScreenRect(hamster->Child(0)).min.y);
             if (seen.Count() > kStillFrames) seen.erase(seen.begin());
             const auto [low, high] = std::ranges::minmax(seen);
             if (shown(hamster) > 0.99f && seen.Count() == kStillFrames && high - low < kStill) up = hamster;
@@ -100,6 +117,9 @@ Ref<SceneObject> WaitForHamster(LevelPlayer& player) {
 }  // namespace
 
 WALKTHROUGH(water_cannon) {
+    player.Expect(player.Reads("脸一红，就要闹事"), "the question to say what a red face means");
+    player.Expect(!GrassWhereHeadsPass(), "the lawn to keep its grass clear of the faces");
+    player.Expect(player.Find("Tally/Count")->Require<Label>()->text == "×9", "the sign to show all nine to come");
     const auto isLost = [&] { return player.Sees("LostShield"); };
     player.ExpectWrongMark(30);
     player.ExpectRestarted();
@@ -114,6 +134,11 @@ WALKTHROUGH(water_cannon) {
     const auto isOver = [&] { return player.IsCleared() || isLost(); };
     KeepAt([&] { ShootAt(player, "Masked", isOver); }, isOver, "the rogues to run out");
     player.ExpectCleared();
+    // The sign counts only those still about: no more than stand in the lanes.
+    const std::string& tally = player.Find("Tally/Count")->Require<Label>()->text;
+    const auto about = player.FindAll("Honest").Count() + player.FindAll("Masked").Count();
+    player.Expect(tally.starts_with("×") && std::stoi(tally.substr(std::string("×").size())) <= about,
+                  "the sign to count down those who are left");
 }
 
 WALKTHROUGH(jelly_monsters) {

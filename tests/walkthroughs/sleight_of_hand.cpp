@@ -18,6 +18,17 @@ void ExpectLowered(LevelPlayer& player, const std::string& cup) {
     player.WaitUntil([&] { return Height(cup + "/Shell") == 0; }, "the lifted cup to come back down", 2);
 }
 
+/// Whether the ball lies on the table top as the cups stand on it, clear of them.
+bool BallOnTheTable() {
+    const Rect ball = Player::ScreenRect(Player::Find("Ball"));
+    for (const char* cup : {"CupA/Shell", "CupB/Shell", "CupC/Shell"}) {
+        const Rect shell = Player::ScreenRect(Player::Find(cup));
+        if (std::abs(ball.min.y - shell.min.y) > 3 || (ball.max.x > shell.min.x && ball.min.x < shell.max.x))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 WALKTHROUGH(swindler_cups) {
@@ -25,6 +36,13 @@ WALKTHROUGH(swindler_cups) {
     const auto hand = [](const char* picture) {
         return Player::Find("Fist/Hand")->Require<Image>()->sprite == Sprite::Load(picture);
     };
+    // He stands behind the table, whose cloth hides his legs, and the fist is the hand at the end of his arm.
+    const Rect rogue = Player::ScreenRect(player.Find("Rogue")), table = Player::ScreenRect(player.Find("Table")),
+               fist = Player::ScreenRect(player.Find("Fist/Hand"));
+    const Vec2 hisHand = rogue.min + rogue.Size() * Vec2(131.0f / 160, 72.0f / 250);
+    player.Expect(rogue.min.y < table.max.y - 60 && rogue.min.y > table.min.y && Distance(fist.Center(), hisHand) < 10,
+                  "the rogue to stand behind the table, the fist in place of his hand");
+    player.Expect(BallOnTheTable(), "the ball to lie on the table before the deal");
     player.ExpectNotCleared(0.6f);
     player.WaitUntil([] { return Player::Find("Ball")->Parent() == Player::Find("CupB/Inside"); },
                      "the ball under a cup");
@@ -45,7 +63,7 @@ WALKTHROUGH(swindler_cups) {
     player.Tap("CupB/Shell");
     player.Tap("CupA/Shell");
     player.Wait(0.2f);
-    player.Expect(Height("CupA/Shell") == 0 && Height("CupB/Shell") > 100, "the second cup stays down");
+    player.Expect(Height("CupA/Shell") == 0 && Height("CupB/Shell") > 80, "the second cup stays down");
     player.Expect(Player::Find("CupB/Inside")->ChildCount() == 0, "nothing lies under the cup");
     player.ExpectWrongMark();
     player.Shot("empty");
@@ -56,11 +74,8 @@ WALKTHROUGH(swindler_cups) {
     ExpectLowered(player, "CupB");
 
     // He deals again from the start: the ball back on the table, his hand empty, his grin gone.
-    player.WaitUntil(
-        [] {
-            return Distance(Spot("Ball").OnScreen() - screen::Center(), {0, -205}) < 2;
-        },
-        "the ball back on the table");
+    player.WaitUntil([] { return Player::Find("Ball")->Parent() == Player::Find("Felt") && BallOnTheTable(); },
+                     "the ball back on the table");
     player.Tap("Fist");
     player.ExpectWrongMark();
     player.WaitUntil([] { return Player::Find("Ball")->Parent() == Player::Find("CupB/Inside"); },

@@ -67,6 +67,16 @@ bool Spot::IsSeen() const {
     return name_.empty() || Player::FindAll(name_).Count() == 1;
 }
 
+Rect Player::ScreenRect(const Ref<SceneObject>& object) {
+    const Rect local = object->LocalRect();
+    Rect covered{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2& corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+        const Vec2 seen = Camera::WorldToScreen(object->LocalToWorld(corner));
+        covered = {glm::min(covered.min, seen), glm::max(covered.max, seen)};
+    }
+    return covered;
+}
+
 List<Ref<SceneObject>> Player::FindAll(std::string_view name) {
     const List<std::string> path = Split(name, '/');
     List<Ref<SceneObject>> found = Scene::Current().AllObjects();

@@ -68,6 +68,8 @@ public:
     static bool Reads(std::string_view text);
     /// Whether a text that the game shows holds this piece of simplified text, in either script.
     static bool Holds(std::string_view shown, std::string_view piece);
+    /// The upright rectangle round what an object's own rectangle covers on the screen, turned or not.
+    static Rect ScreenRect(const Ref<SceneObject>& object);
     /// Every shown component of a type.
     template <class T>
     static List<Ref<T>> FindComponents() {
