@@ -119,7 +119,6 @@ Ref<SceneObject> WaitForHamster(LevelPlayer& player) {
 WALKTHROUGH(water_cannon) {
     player.Expect(player.Reads("脸一红，就要闹事"), "the question to say what a red face means");
     player.Expect(!GrassWhereHeadsPass(), "the lawn to keep its grass clear of the faces");
-    player.Expect(player.Find("Tally/Count")->Require<Label>()->text == "×9", "the sign to show all nine to come");
     const auto isLost = [&] { return player.Sees("LostShield"); };
     player.ExpectWrongMark(30);
     player.ExpectRestarted();
@@ -134,11 +133,6 @@ WALKTHROUGH(water_cannon) {
     const auto isOver = [&] { return player.IsCleared() || isLost(); };
     KeepAt([&] { ShootAt(player, "Masked", isOver); }, isOver, "the rogues to run out");
     player.ExpectCleared();
-    // The sign counts only those still about: no more than stand in the lanes.
-    const std::string& tally = player.Find("Tally/Count")->Require<Label>()->text;
-    const auto about = player.FindAll("Honest").Count() + player.FindAll("Masked").Count();
-    player.Expect(tally.starts_with("×") && std::stoi(tally.substr(std::string("×").size())) <= about,
-                  "the sign to count down those who are left");
 }
 
 WALKTHROUGH(jelly_monsters) {

@@ -179,8 +179,6 @@ public:
     List<Ref<Level003_NPC>> showingNpc;
 
     void FreeLane(int lane) { ShowFlag[lane] = false; }
-    /// Those still to come, and those on show who have been neither hit nor sent on their way.
-    int PeopleLeft() const { return spownCount - SpownedCount + static_cast<int>(showingNpc.Count()); }
     void GameSuccess() { Finish(SuccessNode); }
     void GameOver() { Finish(FailedNode); }
 
@@ -253,20 +251,6 @@ private:
 };
 COMPONENT(Level003_MapController, FIELDS(spownCount, clickArea, artillery, pillSpownPoint, npcSpownPoint, spownPoints,
                                          npcs, pillObj, SuccessNode, FailedNode));
-
-/// Writes on a sign how many of the gallery's people are left to deal with.
-class GalleryTally : public Component {
-public:
-    Ref<Level003_MapController> gallery;
-    Ref<Label> count;
-
-private:
-    void OnUpdate() override {
-        if (std::string left = "×" + std::to_string(gallery->PeopleLeft()); left != count->text)
-            count->SetText(std::move(left));
-    }
-};
-COMPONENT(GalleryTally, FIELDS(gallery, count));
 
 void Level003_NPC::beHit() {
     if (BeHitTwnr.IsAlive()) return;  // a second fall would free the lane under whoever has taken it since
