@@ -49,15 +49,7 @@ WALKTHROUGH(hidden_game_icon) {
     player.Pin(screen);
     player.ExpectRestarted();
 
-    // A finger already on the folder when the icon wiggles loose takes it along: the icon jumps under the finger.
-    player.Press("GameIcon");
-    player.Wait(0.2f);
-    player.MoveTo("StudyFolder", 0.5f);
-    player.WaitUntil([] { return Distance(Spot("GameIcon").OnScreen(), Spot("StudyFolder").OnScreen()) < 5; },
-                     "the loose icon under the finger", 1.2f);
-    player.Wait(0.2f);
-    player.Release();
-    player.WaitUntil([] { return !Player::Sees("GameIcon"); }, "the game to go into the folder", 1);
+    hide();
     player.Shot("hidden");
     player.WaitFor("Steps", 8);
     player.Shot("knocking");

@@ -56,12 +56,7 @@ public:
 
 private:
     void OnCreate() override {
-        // Gripped where the finger landed: a finger already on its way when the fill ends takes the object along
-        // under it, not from wherever it had got to.
-        OnPointer(Pointer::Down, [this](const PointerEvent& event) {
-            pointDown = true;
-            startPos = Object()->LocalPosition() - InParent(event.position);
-        });
+        OnPointer(Pointer::Down, [this] { pointDown = true; });
         OnPointer(Pointer::Up, [this] {
             nowTime = 0;
             progress->SetFillAmount(0);
@@ -80,17 +75,17 @@ private:
     }
 
     void Follow() {
-        if (!std::exchange(pressCheck, true) && pressNC) pressNC->CheckCompletion();
-        Object()->SetLocalPosition(InParent(input::PointerPosition()) + startPos);
-    }
-
-    Vec3 InParent(Vec2 screenPoint) const {
-        return {Object()->Parent()->ScreenToLocal(screenPoint).value_or(Vec2()), 0};
+        const Vec3 finger(Object()->Parent()->ScreenToLocal(input::PointerPosition()).value_or(Vec2()), 0);
+        if (!std::exchange(pressCheck, true)) {
+            startPos = Object()->LocalPosition() - finger;
+            if (pressNC) pressNC->CheckCompletion();
+        }
+        Object()->SetLocalPosition(finger + startPos);
     }
 
     float nowTime = 0;
     bool pointDown = false, pressCheck = false;
-    /// From the finger, where it landed, to the object.
+    /// From the finger to the object.
     Vec3 startPos;
 };
 COMPONENT(PressToMove, FIELDS(PressTime, awaitTime, progress), OPTIONAL_FIELDS(pressNC, pointUpNc));

@@ -61,14 +61,6 @@ TEST_F(TouchTriggers, AnObjectComesLooseOnceItsFillIsFull) {
     player.MoveTo({220, 50});
     EXPECT_TRUE(IsAt("Thing", {200, 50}));
     EXPECT_EQ(Firings("Yes"), 1);
-    player.Release();
-
-    // A finger already on its way when the fill ends has the object jump under it, gripped where it landed.
-    player.Press({220, 50});
-    player.Wait(0.3f);
-    player.MoveTo({320, -50});
-    player.Wait(1.5f);
-    EXPECT_TRUE(IsAt("Thing", {300, -50}));
 }
 
 TEST_F(TouchTriggers, AFingerThatSlidesOnPressesAndOneThatSlidesOffReleases) {
