@@ -29,8 +29,11 @@ Vec2 Reachable(Vec2 point) {
 /// line of the table that holds the piece gives its rendering, where the two lines are of one length.
 const List<std::string>& Renderings(std::string_view piece) {
     static std::unordered_map<std::string, List<std::string>> known;
+    static const LocalLanguage* knownFrom = nullptr;
     static List<std::string> untranslated;
     if (!LocalLanguage::current) return untranslated = {std::string(piece)};
+    // A game run with another table of texts starts afresh.
+    if (std::exchange(knownFrom, LocalLanguage::current.Get()) != LocalLanguage::current.Get()) known.clear();
     const auto [found, isNew] = known.try_emplace(std::string(piece), List<std::string>{std::string(piece)});
     if (!isNew) return found->second;
     List<std::string>& renderings = found->second;

@@ -64,7 +64,7 @@ public:
     /// Every shown one.
     static List<Ref<SceneObject>> FindAll(std::string_view name);
     static bool Sees(std::string_view name) { return !FindAll(name).empty(); }
-    /// Whether a shown label holds this piece of simplified text, in the script that the game shows.
+    /// Whether a shown label holds this piece of simplified text, in either script.
     static bool Reads(std::string_view text);
     /// Whether a text that the game shows holds this piece of simplified text, in either script.
     static bool Holds(std::string_view shown, std::string_view piece);
